@@ -1,0 +1,122 @@
+#include "com/connection_point.h"
+
+#include "com/enumerator.h"
+#include "com/property.h"
+
+#include <olectl.h>
+
+namespace folvane {
+
+namespace {
+
+constexpr size_t kFirstSlotCount = 4;
+
+struct ConnectionEntry {
+    ComPtr<IUnknown> sink;
+    DWORD cookie;
+
+    CONNECTDATA CopyOut() const noexcept { return {ComPtr(sink).Detach(), cookie}; }
+};
+
+struct PointEntry {
+    ComPtr<IConnectionPoint> point;
+
+    IConnectionPoint* CopyOut() const noexcept { return ComPtr(point).Detach(); }
+};
+
+} // namespace
+
+HRESULT ConnectionPoint::QueryInterface(REFIID iid, void** out) noexcept
+{
+    if (!out)
+        return E_POINTER;
+    const bool answered = iid == __uuidof(IUnknown) || iid == __uuidof(IConnectionPoint);
+    *out = answered ? ComPtr<IConnectionPoint>(this).Detach() : nullptr;
+    return answered ? S_OK : E_NOINTERFACE;
+}
+
+HRESULT ConnectionPoint::GetConnectionInterface(IID* iid) noexcept
+{
+    return CopyOut(m_events, iid);
+}
+
+HRESULT ConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer** container) noexcept
+{
+    return CopyOut(ComPtr(&m_container), container);
+}
+
+HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) noexcept
+{
+    if (cookie)
+        *cookie = 0;
+    if (!sink || !cookie)
+        return E_POINTER;
+
+    ComPtr<IDispatch> dispatch;
+    const HRESULT answer = sink->QueryInterface(m_events, dispatch.PutVoid());
+    if (FAILED(answer))
+        return answer == E_NOINTERFACE ? CONNECT_E_CANNOTCONNECT : answer;
+
+    const size_t slot = std::find(m_slots.begin(), m_slots.end(), nullptr) - m_slots.begin();
+    if (slot == m_slots.size()) {
+        try {
+            m_slots.resize(std::max(kFirstSlotCount, 2 * m_slots.size()));
+        } catch (const std::bad_alloc&) {
+            return CONNECT_E_ADVISELIMIT;
+        }
+    }
+    m_slots[slot] = std::move(dispatch);
+    *cookie = static_cast<DWORD>(slot + 1);
+    return S_OK;
+}
+
+HRESULT ConnectionPoint::Unadvise(DWORD cookie) noexcept
+{
+    if (cookie == 0 || cookie > m_slots.size() || !m_slots[cookie - 1])
+        return CONNECT_E_NOCONNECTION;
+    m_slots[cookie - 1] = nullptr;
+    return S_OK;
+}
+
+HRESULT ConnectionPoint::EnumConnections(IEnumConnections** connections) noexcept
+{
+    if (!connections)
+        return E_POINTER;
+    *connections = nullptr;
+    return ComBoundary(LOCALE_USER_DEFAULT, [&] {
+        std::vector<ConnectionEntry> entries;
+        for (DWORD slot = 0; slot < m_slots.size(); ++slot) {
+            if (m_slots[slot])
+                entries.push_back({m_slots[slot], slot + 1});
+        }
+        *connections = MakeObject<Enumerator<IEnumConnections, CONNECTDATA, ConnectionEntry>>(entries).Detach();
+    });
+}
+
+HRESULT ConnectionPointContainer::EnumConnectionPoints(IEnumConnectionPoints** points) noexcept
+{
+    if (!points)
+        return E_POINTER;
+    *points = nullptr;
+    return ComBoundary(LOCALE_USER_DEFAULT, [&] {
+        std::vector<PointEntry> entries;
+        if (m_offered)
+            entries.push_back({m_offered});
+        *points = MakeObject<Enumerator<IEnumConnectionPoints, IConnectionPoint*, PointEntry>>(entries).Detach();
+    });
+}
+
+HRESULT ConnectionPointContainer::FindConnectionPoint(REFIID iid, IConnectionPoint** point) noexcept
+{
+    if (!point)
+        return E_POINTER;
+    *point = m_offered && m_offered->Events() == iid ? ComPtr<IConnectionPoint>(m_offered).Detach() : nullptr;
+    return *point ? S_OK : CONNECT_E_NOCONNECTION;
+}
+
+ScopedConnection::ScopedConnection(IConnectionPoint& point, IUnknown& sink) : m_point(&point)
+{
+    CheckHResult(point.Advise(&sink, &m_cookie));
+}
+
+} // namespace folvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <windows.h>
+
+#include <oaidl.h>
+
+namespace folvane {
+
+namespace detail {
+HRESULT GetTypeInfo(REFIID iid, UINT index, ITypeInfo** info) noexcept;
+HRESULT GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, DISPID* ids) noexcept;
+HRESULT Invoke(REFIID iid, void* object, DISPID member, WORD flags, DISPPARAMS* parameters, VARIANT* result,
+               EXCEPINFO* exception, UINT* badArgument) noexcept;
+} // namespace detail
+
+/// Derives from a dual interface and implements its IDispatch from the type library.
+template <class Interface>
+class Dual : public Interface {
+public:
+    HRESULT GetTypeInfoCount(UINT* count) noexcept override
+    {
+        if (!count)
+            return E_POINTER;
+        *count = 1;
+        return S_OK;
+    }
+    HRESULT GetTypeInfo(UINT index, LCID, ITypeInfo** info) noexcept override
+    {
+        return detail::GetTypeInfo(__uuidof(Interface), index, info);
+    }
+    HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) noexcept override
+    {
+        return detail::GetIDsOfNames(__uuidof(Interface), names, count, ids);
+    }
+    HRESULT Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
+                   EXCEPINFO* exception, UINT* badArgument) noexcept override
+    {
+        return detail::Invoke(__uuidof(Interface), static_cast<Interface*>(this), member, flags, parameters, result,
+                              exception, badArgument);
+    }
+};
+
+} // namespace folvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "com/error.h"
+#include "com/object.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace folvane {
+
+/// A standard COM enumerator over a snapshot. `Entry::CopyOut()` gives the `Raw` that the caller then owns.
+template <class Interface, class Raw, class Entry>
+class Enumerator : public Interface {
+public:
+    using InterfaceMap = Interfaces<Interface>;
+
+    explicit Enumerator(std::vector<Entry> entries, size_t next = 0) : m_entries(std::move(entries)), m_next(next) {}
+
+    HRESULT Next(ULONG wanted, Raw* out, ULONG* fetched) noexcept override
+    {
+        if (!out || (!fetched && wanted != 1))
+            return E_POINTER;
+        ULONG count = 0;
+        for (; count < wanted && m_next < m_entries.size(); ++count)
+            out[count] = m_entries[m_next++].CopyOut();
+        if (fetched)
+            *fetched = count;
+        return count == wanted ? S_OK : S_FALSE;
+    }
+    HRESULT Skip(ULONG count) noexcept override
+    {
+        const size_t target = m_next + count;
+        m_next = std::min(target, m_entries.size());
+        return m_next == target ? S_OK : S_FALSE;
+    }
+    HRESULT Reset() noexcept override
+    {
+        m_next = 0;
+        return S_OK;
+    }
+    HRESULT Clone(Interface** out) noexcept override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        return ComBoundary(LOCALE_USER_DEFAULT, [&] { *out = MakeObject<Enumerator>(m_entries, m_next).Detach(); });
+    }
+
+private:
+    std::vector<Entry> m_entries;
+    size_t m_next;
+};
+
+} // namespace folvane

@@ -1,0 +1,142 @@
+#pragma once
+
+// A COM class derives from its interfaces, leaves IUnknown abstract, and lists what it answers for:
+//
+//     class CWidget : public Dual<IWidget>, public SupportsErrorInfo<IWidget> {
+//     public:
+//         using InterfaceMap = Interfaces<IWidget, ISupportErrorInfo>;
+//         ...
+//
+// `MakeObject<CWidget>()` then makes one, and `CreateInstance<CWidget>` is its creator for the class table.
+
+#include "com/com_ptr.h"
+#include "com/module.h"
+
+#include <oaidl.h>
+
+#include <atomic>
+
+namespace folvane {
+
+/// The first interface is the object's identity and, when it is dual, its IDispatch.
+template <class Default, class... Others>
+struct Interfaces {
+    using DefaultInterface = Default;
+
+    template <class Class>
+    static void* Find(Class* object, REFIID iid) noexcept
+    {
+        if (iid == __uuidof(Default) || (std::derived_from<Default, IDispatch> && iid == __uuidof(IDispatch)))
+            return static_cast<Default*>(object);
+        void* found = nullptr;
+        (void)((iid == __uuidof(Others) && (found = static_cast<Others*>(object))) || ...);
+        return found;
+    }
+};
+
+/// Completes a COM class with reference counting, aggregation and the module lock.
+template <class Class>
+class ComObject final : private ModuleLock, public Class {
+public:
+    /// The new object holds one reference, on `Inner()`. With an `outer` it is aggregated.
+    template <class... Arguments>
+    explicit ComObject(IUnknown* outer, Arguments&&... arguments)
+        : Class(std::forward<Arguments>(arguments)...), m_outer(outer)
+    {
+    }
+
+    HRESULT QueryInterface(REFIID iid, void** out) noexcept override
+    {
+        return m_outer ? m_outer->QueryInterface(iid, out) : m_inner.QueryInterface(iid, out);
+    }
+    ULONG AddRef() noexcept override { return m_outer ? m_outer->AddRef() : m_inner.AddRef(); }
+    ULONG Release() noexcept override { return m_outer ? m_outer->Release() : m_inner.Release(); }
+
+    /// The IUnknown that does not delegate to the outer object.
+    IUnknown* Inner() noexcept { return &m_inner; }
+
+private:
+    class InnerUnknown final : public IUnknown {
+    public:
+        explicit InnerUnknown(ComObject& object) noexcept : m_object(object) {}
+
+        HRESULT QueryInterface(REFIID iid, void** out) noexcept override
+        {
+            if (!out)
+                return E_POINTER;
+            *out = iid == __uuidof(IUnknown) ? Identity() : Class::InterfaceMap::Find(&m_object, iid);
+            if (!*out)
+                return E_NOINTERFACE;
+            static_cast<IUnknown*>(*out)->AddRef();
+            return S_OK;
+        }
+        ULONG AddRef() noexcept override { return ++m_references; }
+        ULONG Release() noexcept override
+        {
+            const ULONG remaining = --m_references;
+            if (remaining == 0) {
+                // A sink that takes and drops a reference while it is being released must not delete us again.
+                m_references = kBeingDestroyed;
+                delete &m_object;
+            }
+            return remaining;
+        }
+
+    private:
+        static constexpr ULONG kBeingDestroyed = 0xC000'0000;
+
+        IUnknown* Identity() noexcept
+        {
+            if (m_object.m_outer)
+                return this;
+            return static_cast<typename Class::InterfaceMap::DefaultInterface*>(&m_object);
+        }
+
+        ComObject& m_object;
+        std::atomic<ULONG> m_references = 1;
+    };
+
+    IUnknown* const m_outer;
+    InnerUnknown m_inner{*this};
+};
+
+/// An owning pointer to one of our own objects, with access to its C++ members.
+template <class Class>
+using ObjectPtr = ComPtr<ComObject<Class>>;
+
+template <class Class, class... Arguments>
+ObjectPtr<Class> MakeObject(Arguments&&... arguments)
+{
+    return ObjectPtr<Class>::Adopt(new ComObject<Class>(nullptr, std::forward<Arguments>(arguments)...));
+}
+
+/// The class factory has checked `out` and cleared it.
+using InstanceCreator = HRESULT(IUnknown* outer, REFIID iid, void** out) noexcept;
+
+template <class Class>
+HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** out) noexcept
+{
+    try {
+        return ComPtr<IUnknown>::Adopt((new ComObject<Class>(outer))->Inner())->QueryInterface(iid, out);
+    } catch (...) {
+        return E_OUTOFMEMORY;
+    }
+}
+
+template <class Class>
+HRESULT CreateNonAggregatable(IUnknown* outer, REFIID iid, void** out) noexcept
+{
+    return outer ? CLASS_E_NOAGGREGATION : CreateInstance<Class>(nullptr, iid, out);
+}
+
+/// Tells hosts that failures of these interfaces come with error information.
+template <class... Reporting>
+class SupportsErrorInfo : public ISupportErrorInfo {
+public:
+    HRESULT InterfaceSupportsErrorInfo(REFIID iid) noexcept override
+    {
+        return ((iid == __uuidof(Reporting)) || ...) ? S_OK : S_FALSE;
+    }
+};
+
+} // namespace folvane

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace folvane {
+
+bool IsWin9xPlatform() noexcept;
+
+} // namespace folvane

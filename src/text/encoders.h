@@ -1,0 +1,47 @@
+#pragma once
+
+// One encoder for each place that text can stand in. Each appends to `out` and fits `Encoded{...}`.
+
+#include "text/wide_string_builder.h"
+
+namespace folvane {
+
+/// Attribute values and element text: " & < > as entities, U+00A0 to U+00FF as character references.
+void HtmlEncode(std::wstring_view text, WideStringBuilder& out);
+std::wstring HtmlEncodeToString(std::wstring_view text);
+
+/// Attribute values (in double quotes) and element text: " & < > as entities and nothing else.
+void EscapeHtml(std::wstring_view text, WideStringBuilder& out);
+
+/// Report text inside an element: blanks become "&nbsp;", < and > entities. "&" stays, so that entities
+/// typed into a report keep working. Not for attributes.
+void EncodeHtmlText(std::wstring_view text, WideStringBuilder& out);
+
+/// A value in a URL's query: the 24 reserved ASCII characters as percent codes. There is no UTF-8 step.
+void UrlEncode(std::wstring_view text, WideStringBuilder& out);
+
+/// A backslash before each backslash and quote. Alone it does not keep text inside a script block or
+/// stop a line break; `EncodeScriptString` does.
+void JsEscape(std::wstring_view text, WideStringBuilder& out);
+
+/// A script string in a script block or a handler: `JsEscape`, and also "<" (which starts "</script>")
+/// and the four line ends (which end a string).
+void EncodeScriptString(std::wstring_view text, WideStringBuilder& out);
+
+/// A CSS value in a style block or a style attribute: whatever could end the declaration, the rule, the
+/// attribute or the block, or open a string, comment or function, becomes a CSS escape.
+void EncodeCssValue(std::wstring_view text, WideStringBuilder& out);
+
+/// WML text, where a single "$" starts a variable.
+void EscapeDollars(std::wstring_view text, WideStringBuilder& out);
+
+/// Only the ASCII letters and digits, for element and script names.
+void KeepAlphanumeric(std::wstring_view text, WideStringBuilder& out);
+
+/// Whether browsers of this `BrowserType` get the script escape in command values.
+bool GetsScriptEscape(int browserType) noexcept;
+
+/// A command value: `UrlEncode`, after `JsEscape` for the browsers of `GetsScriptEscape`.
+void EncodeForContext(std::wstring_view text, WideStringBuilder& out, int browserType);
+
+} // namespace folvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace folvane {
+
+/// The text behind a pointer that may be null.
+inline std::wstring_view TextOrEmpty(const wchar_t* text) noexcept
+{
+    return text ? text : L"";
+}
+
+/// A borrowed text that is known to end in a NUL, as COM interfaces want it. For parameters only.
+class TerminatedText {
+public:
+    TerminatedText(const wchar_t* text) noexcept : m_text(text ? text : L"") {}
+    template <class Text>
+    TerminatedText(const Text& text) noexcept requires requires
+    {
+        text.c_str();
+    } : m_text(text.c_str()) {}
+
+    const wchar_t* c_str() const noexcept { return m_text; }
+
+private:
+    const wchar_t* m_text;
+};
+
+/// Inserted text is never searched again.
+std::wstring ReplaceAll(std::wstring_view text, std::wstring_view what, std::wstring_view with);
+
+/// Splits at each of the delimiters (white space when there are none). Empty tokens count, so there is
+/// always at least one. The tokens point into `text`.
+std::vector<std::wstring_view> SplitString(std::wstring_view text, std::wstring_view delimiters = {});
+
+std::wstring_view TrimSpaces(std::wstring_view text, std::wstring_view spaces = L" ") noexcept;
+
+std::wstring ToLowerAscii(std::wstring_view text);
+bool EqualsIgnoringAsciiCase(std::wstring_view left, std::wstring_view right) noexcept;
+
+} // namespace folvane
