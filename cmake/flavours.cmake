@@ -22,9 +22,12 @@ function(folvane_define_flavour flavour)
     add_library(${flavour}_pch OBJECT EXCLUDE_FROM_ALL "${PROJECT_BINARY_DIR}/empty.cpp")
     target_link_libraries(${flavour}_pch PRIVATE ${flavour}_options)
     target_precompile_headers(${flavour}_pch PRIVATE ${common_headers} ${arg_HEADERS})
+    folvane_describe_pch(${flavour}_pch ${common_headers} ${arg_HEADERS})
 endfunction()
 
-folvane_define_flavour(optimised OPTIONS -O2)
+# When optimising, GCC 12 raises these four warnings for sound uses of std::wstring, such as std::wstring(L"").
+folvane_define_flavour(optimised
+    OPTIONS -O2 -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
 folvane_define_flavour(checked OPTIONS -Og ${checks})
 folvane_define_flavour(test OPTIONS -Og ${checks} -Wa,-mbig-obj
     HEADERS <gtest/gtest.h> <gmock/gmock.h> LIBRARIES googletest)
