@@ -1,0 +1,109 @@
+#pragma once
+
+#include <engine.h>
+
+#include <atomic>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+// Guards that make the engine misbehave. Each acts on the calls of its own thread for as long as it lives, and the one
+// made last wins. A call is any member of an engine object but AddRef, Release and a query for IUnknown.
+
+namespace folvane::sample {
+
+// The engine objects that exist in the process. Picture streams are the system's and do not count.
+long LiveObjects();
+
+// Narrows the calls that a guard acts on: {.on = IID_IReportSection, .nth = 2}.
+struct CallFilter {
+    IID on = IID_IUnknown; // only calls on objects that have this interface
+    size_t nth = 0;        // only the n-th of those calls, counted from 1; 0 for all of them
+};
+
+class EngineObjectBase;
+
+class Fault {
+public:
+    Fault(const Fault&) = delete;
+    Fault& operator=(const Fault&) = delete;
+
+    // How many calls the guard has acted on, and the member name of the last.
+    size_t Hits() const { return m_hits; }
+    std::string_view LastMember() const { return m_lastMember; }
+
+    // What a call has to return in place of doing its work, if anything. queried is the subject of a QueryInterface.
+    static std::optional<HRESULT> ForcedResult(EngineObjectBase& object, std::source_location call,
+                                               const IID* queried = nullptr)
+    {
+        // Thread-local storage is slow with this compiler, so it is not touched while there is no guard at all.
+        if (s_guardCount.load(std::memory_order_relaxed) == 0) [[likely]]
+            return std::nullopt;
+        return AskGuards(object, call, queried);
+    }
+
+protected:
+    struct Rule {
+        std::string member; // empty for every member
+        std::optional<IID> queried;
+        CallFilter filter;
+        std::optional<HRESULT> result;
+    };
+
+    explicit Fault(Rule rule);
+    ~Fault();
+
+private:
+    static std::optional<HRESULT> AskGuards(EngineObjectBase& object, std::source_location call, const IID* queried);
+    bool ActsOn(EngineObjectBase& object, std::string_view member, const IID* queried);
+
+    static inline std::atomic<int> s_guardCount = 0;
+
+    Rule m_rule;
+    Fault* m_outer;
+    size_t m_matches = 0;
+    size_t m_hits = 0;
+    std::string_view m_lastMember;
+};
+
+// The call fails and does nothing. An out-pointer is cleared; an out-number keeps the caller's preset.
+class FailCall : public Fault {
+public:
+    explicit FailCall(std::string member, HRESULT error = E_FAIL, CallFilter filter = {})
+        : Fault({.member = std::move(member), .filter = filter, .result = error})
+    {
+    }
+
+    // The n-th call of any member from now on, counted from 1. Hits() stays 0 when there are fewer calls.
+    explicit FailCall(size_t ordinal, HRESULT error = E_FAIL) : Fault({.filter = {.nth = ordinal}, .result = error}) {}
+};
+
+// The getter succeeds with a null object, collection, list or text, or with 0.
+class ReturnNull : public Fault {
+public:
+    explicit ReturnNull(std::string member, CallFilter filter = {})
+        : Fault({.member = std::move(member), .filter = filter, .result = S_OK})
+    {
+    }
+};
+
+// QueryInterface answers E_NOINTERFACE.
+class RefuseInterface : public Fault {
+public:
+    explicit RefuseInterface(REFIID iid, CallFilter filter = {})
+        : Fault({.queried = iid, .filter = filter, .result = E_NOINTERFACE})
+    {
+    }
+};
+
+// Changes nothing: Hits() is the number of calls made, of one member or of all.
+class CountCalls : public Fault {
+public:
+    explicit CountCalls(std::string member = {}, CallFilter filter = {})
+        : Fault({.member = std::move(member), .filter = filter})
+    {
+    }
+};
+
+} // namespace folvane::sample

@@ -1,0 +1,61 @@
+#include "engine/group_tree.h"
+
+#include "engine/base/content_base.h"
+#include "engine/base/group_path_base.h"
+#include "engine/collection.h"
+
+namespace folvane::sample {
+namespace {
+
+class NodeObject final : public GroupPathBase<IGroupTreeNode, IGroupNodeInfo> {
+public:
+    NodeObject(const GroupSpec& group, const GroupPathSpec& path)
+        : GroupPathBase(path), m_name(group.name), m_visible(group.visible),
+          m_level(static_cast<ULONG>(path.numbers.size())),
+          m_childCount(group.childCount.value_or(static_cast<long>(group.children.size())))
+    {
+        GroupPathSpec childPath = path;
+        childPath.numbers.push_back(-1);
+        m_children = CollectionOf(group.children, [&](const GroupSpec& child) {
+            ++childPath.numbers.back();
+            return NewObject<NodeObject>(child, childPath);
+        });
+    }
+
+    STDMETHODIMP get_GroupLevel(ULONG* out) override { return Answer(out, m_level); }
+    STDMETHODIMP get_IsVisible(VARIANT_BOOL* out) override { return Answer(out, m_visible); }
+    STDMETHODIMP get_Children(IReportObjectCollection** out) override { return Answer(out, m_children); }
+    STDMETHODIMP get_ChildCount(long* out) override { return Answer(out, m_childCount); }
+
+    STDMETHODIMP get_GroupName(BSTR* out) override { return Answer(out, m_name); }
+
+private:
+    std::wstring m_name;
+    Flag m_visible;
+    ULONG m_level;
+    long m_childCount;
+    ComPtr<IReportObjectCollection> m_children;
+};
+
+class GroupTreeObject final : public ContentBase<IGroupTreeContent> {
+public:
+    explicit GroupTreeObject(const GroupTreeSpec& tree)
+        : ContentBase(tree.debug), m_root(NewObject<NodeObject>(GroupSpec{.children = tree.groups},
+                                                                GroupPathSpec{.asArray = tree.pathsAsArrays}))
+    {
+    }
+
+    STDMETHODIMP get_RootNode(IGroupTreeNode** out) override { return Answer(out, m_root); }
+
+private:
+    ComPtr<IGroupTreeNode> m_root;
+};
+
+} // namespace
+
+ComPtr<IGroupTreeContent> MakeGroupTree(const GroupTreeSpec& tree)
+{
+    return NewObject<GroupTreeObject>(tree);
+}
+
+} // namespace folvane::sample

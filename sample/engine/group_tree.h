@@ -1,0 +1,27 @@
+#pragma once
+
+#include "com/com_ptr.h"
+#include "engine/debug_info.h"
+#include "engine/values.h"
+
+#include <vector>
+
+namespace folvane::sample {
+
+// A group's level and path follow from its place in the tree.
+struct GroupSpec {
+    std::wstring name;
+    Flag visible = true;
+    std::optional<long> childCount; // by default the number of children
+    std::vector<GroupSpec> children;
+};
+
+struct GroupTreeSpec {
+    bool pathsAsArrays = false; // see GroupPathSpec
+    std::optional<DebugSpec> debug;
+    std::vector<GroupSpec> groups; // the children of the root
+};
+
+ComPtr<IGroupTreeContent> MakeGroupTree(const GroupTreeSpec& tree = {});
+
+} // namespace folvane::sample
