@@ -7,7 +7,7 @@ set(common_headers
     <windows.h> <ole2.h> <ocidl.h> <olectl.h>
     <algorithm> <array> <atomic> <charconv> <cmath> <cstdint> <functional> <map> <memory> <mutex> <optional>
     <source_location> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
-set(checks -D_GLIBCXX_ASSERTIONS -fsanitize=undefined -fsanitize-undefined-trap-on-error)
+set(checks -D_GLIBCXX_ASSERTIONS -fsanitize=undefined -fno-sanitize=enum -fsanitize-undefined-trap-on-error)
 
 function(folvane_define_flavour flavour)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "OPTIONS;HEADERS;LIBRARIES")

@@ -72,7 +72,7 @@ auto* RawPointer(Source& source) noexcept
 {
     if constexpr (std::is_pointer_v<Source>)
         return source;
-    else if constexpr (std::derived_from<Source, IUnknown>)
+    else if constexpr (std::is_base_of_v<IUnknown, Source>)
         return &source;
     else
         return source.Get();

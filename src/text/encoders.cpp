@@ -63,6 +63,11 @@ void AppendEntity(wchar_t ch, WideStringBuilder& out)
     }
 }
 
+bool EndsScriptString(wchar_t ch)
+{
+    return kScriptSpecial(ch) || ch == L'\r' || ch == L'\n' || ch == kLineSeparator || ch == kParagraphSeparator;
+}
+
 void AppendScriptEscape(wchar_t ch, WideStringBuilder& out)
 {
     if (kScriptSpecial(ch))
@@ -110,11 +115,14 @@ void JsEscape(std::wstring_view text, WideStringBuilder& out)
     Encode(text, out, kScriptSpecial, AppendScriptEscape);
 }
 
+void EncodeLinkScriptString(std::wstring_view text, WideStringBuilder& out)
+{
+    Encode(text, out, EndsScriptString, AppendScriptEscape);
+}
+
 void EncodeScriptString(std::wstring_view text, WideStringBuilder& out)
 {
-    const auto isSpecial = [](wchar_t ch) {
-        return AsciiSet("\\\"'<\r\n")(ch) || ch == kLineSeparator || ch == kParagraphSeparator;
-    };
+    const auto isSpecial = [](wchar_t ch) { return ch == L'<' || EndsScriptString(ch); };
     Encode(text, out, isSpecial, AppendScriptEscape);
 }
 

@@ -24,8 +24,11 @@ void UrlEncode(std::wstring_view text, WideStringBuilder& out);
 /// stop a line break; `EncodeScriptString` does.
 void JsEscape(std::wstring_view text, WideStringBuilder& out);
 
-/// A script string in a script block or a handler: `JsEscape`, and also "<" (which starts "</script>")
-/// and the four line ends (which end a string).
+/// A script string in a "javascript:" link or a handler, where "<" does no harm: `JsEscape`, and also the four
+/// line ends (which end a string).
+void EncodeLinkScriptString(std::wstring_view text, WideStringBuilder& out);
+
+/// A script string in a script block: `EncodeLinkScriptString`, and also "<" (which starts "</script>").
 void EncodeScriptString(std::wstring_view text, WideStringBuilder& out);
 
 /// A CSS value in a style block or a style attribute: whatever could end the declaration, the rule, the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ std::wstring ReplaceAll(std::wstring_view text, std::wstring_view what, std::wst
 std::vector<std::wstring_view> SplitString(std::wstring_view text, std::wstring_view delimiters = {});
 
 std::wstring_view TrimSpaces(std::wstring_view text, std::wstring_view spaces = L" ") noexcept;
+
+inline bool IsOneOf(std::wstring_view text, std::initializer_list<std::wstring_view> candidates) noexcept
+{
+    return std::ranges::find(candidates, text) != candidates.end();
+}
 
 std::wstring ToLowerAscii(std::wstring_view text);
 bool EqualsIgnoringAsciiCase(std::wstring_view left, std::wstring_view right) noexcept;

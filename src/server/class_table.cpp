@@ -1,0 +1,60 @@
+#include "server/class_table.h"
+
+#include "markup/device_info.h"
+#include "markup/html_text_writer_object.h"
+#include "styles/style_sheet_manager.h"
+
+namespace folvane {
+
+namespace {
+
+constinit ClassEntry g_classTable[] = {
+    {CLSID_ReportPageRenderer, L"RptPageRndrer", 102},
+    {CLSID_ReportPartsRenderer, L"RptPartsRndrer", 107},
+    {CLSID_ReportGroupTreeRenderer, L"RptGroupTreeRndrer", 108},
+    {CLSID_DatabaseLogonRenderer, L"DBLogonRndrer", 112},
+    {CLSID_ParameterFieldsRenderer, L"ParamFieldsRndrer", 113},
+    {CLSID_ToolbarRenderer, L"ToolbarRndrer", 114},
+    {CLSID_StyleSheetManager, L"StyleSheetManager", 115, CreateInstance<CStyleSheetManager>},
+    {CLSID_ReportSmartTagRenderer, L"RptSmartTagRndrer", 116},
+    {CLSID_ReportMobileRenderer, L"RptMobileRndrer", 117},
+    {CLSID_TavirelHTMLTextWriter, L"TavirelHTMLTextWriter", 101, CreateInstance<CTavirelHTMLTextWriter>},
+    {CLSID_TVGridRenderer, L"TVGridRndrer", 124},
+    {CLSID_MenuToolbarRenderer, L"MenuToolbarRndrer", 125},
+    {CLSID_CreditsRenderer, L"CreditsRndrer", 126},
+    {CLSID_SimpleCHtmlDatabaseLogonRenderer, L"SimpleCHtmlDBLogonRndrer", 127},
+    {CLSID_SimpleCHtmlParameterFieldsRenderer, L"SimpleCHtmlParamRndrer", 128},
+    {CLSID_TavirelReportDeviceInfo, L"TavirelReportDeviceInfo", 132, CreateInstance<CTavirelReportDeviceInfo>},
+    {CLSID_ExportDialogRenderer, L"ExportDialogRndrer", 129},
+    {CLSID_PrintDialogRenderer, L"PrintDialogRndrer", 130},
+    {CLSID_ExportRecordDialogRenderer, L"ExportRecordDialogRndrer", 131},
+    {CLSID_OTVPageInfo, L"OTVPageInfo", 103},
+    {CLSID_RenderObjectEventProperties, L"RndrObjEventProps", 104},
+    {CLSID_OTVFontColorManager, L"OTVFontColorManager", 105},
+    {CLSID_OTVAdornmentManager, L"OTVAdornmentManager", 106},
+    {CLSID_BeforeRenderObjectTagEventProperties, L"B4RndrObjTagEventProps", 109},
+    {CLSID_RenderDetailTagEventProperties, L"RndrDetailTagEventProps", 110},
+    {CLSID_AfterRenderObjectEventProperties, L"AfterRndrObjEventProps", 111},
+    {CLSID_RenderReportPartBookmarkEventProperties, L"RndrRptPartBmEventProps", 123},
+};
+
+} // namespace
+
+std::span<ClassEntry> ClassTable() noexcept
+{
+    return g_classTable;
+}
+
+HRESULT GetClassObject(REFCLSID clsid, REFIID iid, void** out) noexcept
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    for (ClassEntry& entry : g_classTable) {
+        if (entry.factory.CanCreate() && entry.clsid == clsid)
+            return entry.factory.QueryInterface(iid, out);
+    }
+    return CLASS_E_CLASSNOTAVAILABLE;
+}
+
+} // namespace folvane

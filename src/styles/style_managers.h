@@ -1,0 +1,88 @@
+#pragma once
+
+#include "com/dual.h"
+#include "com/object.h"
+#include "com/property.h"
+#include "styles/border_values.h"
+#include "styles/font_values.h"
+#include "styles/style_manager_base.h"
+
+namespace folvane {
+
+struct FontColorManager : StyleManagerBase<FontValues> {
+    FontColorManager();
+    using Values = FontValues;
+};
+
+struct AdornmentManager : StyleManagerBase<BorderValues> {
+    AdornmentManager();
+    using Values = BorderValues;
+};
+
+/// The COM members that the two registries share.
+template <class Interface, class Style, class Manager>
+class StyleManagerImpl : public Dual<Interface> {
+public:
+    HRESULT GetCSSClassName(Style* style, BSTR* name) noexcept override
+    {
+        if (!style || !name)
+            return E_POINTER;
+        *name = nullptr;
+        return ComBoundary(LOCALE_USER_DEFAULT,
+                           [&] { *name = m_manager.GetCSSClassName(Manager::Values::Read(*style)).Detach(); });
+    }
+
+    HRESULT RenderStyleSheet(ITavirelHTMLTextWriter* writer) noexcept override
+    {
+        if (!writer)
+            return m_manager.HasPendingRules() ? E_POINTER : S_OK;
+        Markup out(*writer);
+        return ComBoundary(LOCALE_USER_DEFAULT, [&] { m_manager.RenderStyleSheet(out); });
+    }
+
+    HRESULT Reset() noexcept override
+    {
+        m_manager.Reset();
+        return S_OK;
+    }
+
+    HRESULT get_PageNumber(long* number) noexcept override { return CopyOut(m_manager.PageNumber(), number); }
+    HRESULT put_PageNumber(long number) noexcept override
+    {
+        m_manager.SetPageNumber(number);
+        return S_OK;
+    }
+
+    /// A missing style is ignored.
+    void AddStyle(Style* style)
+    {
+        if (style)
+            m_manager.AddStyle(Manager::Values::Read(*style));
+    }
+
+private:
+    Manager m_manager;
+};
+
+class COTVFontColorManager : public StyleManagerImpl<IOTVFontColorManager, IOTVRuntimeFontColor, FontColorManager> {
+public:
+    using InterfaceMap = Interfaces<IOTVFontColorManager>;
+
+    HRESULT AddFontColor(IOTVRuntimeFontColor* fontColor) noexcept override
+    {
+        return ComBoundary(LOCALE_USER_DEFAULT, [&] { AddStyle(fontColor); });
+    }
+};
+
+class COTVAdornmentManager : public StyleManagerImpl<IOTVAdornmentManager, IOTVRuntimeBorder, AdornmentManager>,
+                             public SupportsErrorInfo<IOTVAdornmentManager> {
+public:
+    using InterfaceMap = Interfaces<IOTVAdornmentManager, ISupportErrorInfo>;
+
+    HRESULT AddAdornment(IOTVRuntimeBorder* border) noexcept override
+    {
+        return ComBoundary(LOCALE_USER_DEFAULT, [&] { AddStyle(border); });
+    }
+};
+
+} // namespace folvane

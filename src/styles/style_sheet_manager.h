@@ -1,0 +1,28 @@
+#pragma once
+
+#include "com/connection_point.h"
+#include "styles/style_managers.h"
+
+namespace folvane {
+
+/// Gathers the styles of a content into the two registries and writes their rules.
+class CStyleSheetManager : public Dual<IStyleSheetManager>,
+                           public SupportsErrorInfo<IStyleSheetManager>,
+                           public ConnectionPointContainer {
+public:
+    using InterfaceMap = Interfaces<IStyleSheetManager, ISupportErrorInfo, IConnectionPointContainer>;
+
+    HRESULT get_FirstStyleSheet(VARIANT_BOOL* out) noexcept override { return CopyOut(m_firstStyleSheet, out); }
+    HRESULT put_FirstStyleSheet(VARIANT_BOOL value) noexcept override { return Store(m_firstStyleSheet, value != 0); }
+    HRESULT getFontColorManager(IOTVFontColorManager** out) noexcept override { return CopyOut(m_fontColors, out); }
+    HRESULT getAdornmentManager(IOTVAdornmentManager** out) noexcept override { return CopyOut(m_adornments, out); }
+    HRESULT RenderStyleSheet(ITavirelHTMLTextWriter* writer) noexcept override;
+    HRESULT BuildStyleSheet(IUnknown* content) noexcept override;
+
+private:
+    ObjectPtr<COTVFontColorManager> m_fontColors = MakeObject<COTVFontColorManager>();
+    ObjectPtr<COTVAdornmentManager> m_adornments = MakeObject<COTVAdornmentManager>();
+    bool m_firstStyleSheet = true;
+};
+
+} // namespace folvane
