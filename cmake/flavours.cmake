@@ -4,9 +4,10 @@
 #   test       the tests themselves: checked, with GoogleTest
 
 set(common_headers
-    <windows.h> <ole2.h> <ocidl.h> <olectl.h>
+    <windows.h> <ole2.h> <ocidl.h> <olectl.h> <comdef.h>
     <algorithm> <array> <atomic> <charconv> <cmath> <cstdint> <functional> <map> <memory> <mutex> <optional>
     <source_location> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+# COM enumerations carry whatever number a host or an engine puts in them, hence no check of their range.
 set(checks -D_GLIBCXX_ASSERTIONS -fsanitize=undefined -fno-sanitize=enum -fsanitize-undefined-trap-on-error)
 
 function(folvane_define_flavour flavour)

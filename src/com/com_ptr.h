@@ -39,6 +39,13 @@ public:
         return *this;
     }
 
+    /// As assignment, but does not touch the count when the pointer is the one already held.
+    void Assign(Interface* pointer) noexcept
+    {
+        if (pointer != m_pointer)
+            *this = pointer;
+    }
+
     static ComPtr Adopt(Interface* pointer) noexcept
     {
         ComPtr owner;

@@ -80,29 +80,23 @@ HRESULT ConnectionPoint::Unadvise(DWORD cookie) noexcept
 
 HRESULT ConnectionPoint::EnumConnections(IEnumConnections** connections) noexcept
 {
-    if (!connections)
-        return E_POINTER;
-    *connections = nullptr;
-    return ComBoundary(LOCALE_USER_DEFAULT, [&] {
+    return ComputeOut(LOCALE_USER_DEFAULT, connections, [&] {
         std::vector<ConnectionEntry> entries;
         for (DWORD slot = 0; slot < m_slots.size(); ++slot) {
             if (m_slots[slot])
                 entries.push_back({m_slots[slot], slot + 1});
         }
-        *connections = MakeObject<Enumerator<IEnumConnections, CONNECTDATA, ConnectionEntry>>(entries).Detach();
+        return MakeObject<Enumerator<IEnumConnections, CONNECTDATA, ConnectionEntry>>(entries);
     });
 }
 
 HRESULT ConnectionPointContainer::EnumConnectionPoints(IEnumConnectionPoints** points) noexcept
 {
-    if (!points)
-        return E_POINTER;
-    *points = nullptr;
-    return ComBoundary(LOCALE_USER_DEFAULT, [&] {
+    return ComputeOut(LOCALE_USER_DEFAULT, points, [&] {
         std::vector<PointEntry> entries;
         if (m_offered)
             entries.push_back({m_offered});
-        *points = MakeObject<Enumerator<IEnumConnectionPoints, IConnectionPoint*, PointEntry>>(entries).Detach();
+        return MakeObject<Enumerator<IEnumConnectionPoints, IConnectionPoint*, PointEntry>>(entries);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "com/error.h"
 #include "com/object.h"
+#include "com/property.h"
 
 #include <algorithm>
 #include <vector>
@@ -40,10 +40,7 @@ public:
     }
     HRESULT Clone(Interface** out) noexcept override
     {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        return ComBoundary(LOCALE_USER_DEFAULT, [&] { *out = MakeObject<Enumerator>(m_entries, m_next).Detach(); });
+        return ComputeOut(LOCALE_USER_DEFAULT, out, [&] { return MakeObject<Enumerator>(m_entries, m_next); });
     }
 
 private:

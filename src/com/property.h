@@ -4,6 +4,7 @@
 
 #include "com/bstr.h"
 #include "com/com_ptr.h"
+#include "com/error.h"
 #include "com/variant.h"
 
 #include <type_traits>
@@ -31,6 +32,17 @@ HRESULT CopyOut(const Bstr& text, BSTR* out, HRESULT whenOutIsNull = E_POINTER) 
 /// Hands out a new BSTR, which is never null.
 HRESULT CopyTextOut(std::wstring_view text, BSTR* out, HRESULT whenOutIsNull = E_POINTER) noexcept;
 
+/// Hands out the `Bstr` or `ComPtr` that `compute` returns, under the boundary guard.
+template <class Out, class Compute>
+HRESULT ComputeOut(LCID language, Out* out, Compute&& compute, Position where = Position::current()) noexcept
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    return ComBoundary(
+        language, [&] { *out = compute().Detach(); }, where);
+}
+
 template <class Field, class Value>
 HRESULT Store(Field& field, Value value) noexcept
 {
@@ -42,3 +54,18 @@ HRESULT Store(Field& field, Value value) noexcept
 HRESULT Store(Bstr& field, BSTR text) noexcept;
 
 } // namespace folvane
+
+// A get and put pair over one field; only the preprocessor can make the two names. An optional last argument
+// is the getter's answer to a null out-pointer.
+// clang-format off
+#define FOLVANE_ACCESSORS(name, Type, field, stored, ...) \
+    HRESULT get_##name(Type* out) noexcept override { return CopyOut(field, out __VA_OPT__(,) __VA_ARGS__); } \
+    HRESULT put_##name(Type value) noexcept override { return Store(field, stored); }
+
+/// Stores the value as it comes. A `bool` field takes any non-zero VARIANT_BOOL as true.
+#define FOLVANE_PROPERTY(name, Type, field, ...) FOLVANE_ACCESSORS(name, Type, field, value, __VA_ARGS__)
+
+/// A `bool` field that takes only VARIANT_TRUE as true.
+#define FOLVANE_EXACT_FLAG_PROPERTY(name, field, ...) \
+    FOLVANE_ACCESSORS(name, VARIANT_BOOL, field, IsTrue(value), __VA_ARGS__)
+// clang-format on

@@ -18,10 +18,11 @@ ITavirelHTMLTextWriterPort& Markup::Port(Position at) const
     return *m_port;
 }
 
-int Markup::TwipsToPixels(int twips, Position at) const
+int Markup::TwipsToPixels(Twips twips, Position at) const
 {
-    CheckHResult(Port(at).TwipsToPixels(&twips), at);
-    return twips;
+    int length = ClampToInt(twips);
+    CheckHResult(Port(at).TwipsToPixels(&length), at);
+    return length;
 }
 
 Bstr Markup::ToString(Position at)

@@ -3,6 +3,7 @@
 #include "com/bstr.h"
 #include "com/com_ptr.h"
 #include "com/error.h"
+#include "markup/units.h"
 #include "markup/writer_keys.h"
 #include "text/strings.h"
 #include "text/wide_string_builder.h"
@@ -30,7 +31,7 @@ public:
     ITavirelHTMLTextWriterPort& Port(Position at = Position::current()) const;
 
     /// By the writer's resolution alone, without the zoom factor. Never negative.
-    int TwipsToPixels(int twips, Position at = Position::current()) const;
+    int TwipsToPixels(Twips twips, Position at = Position::current()) const;
 
     /// Everything that the writer holds; empty for one that has not written yet.
     Bstr ToString(Position at = Position::current());
@@ -49,37 +50,40 @@ public:
             key, [] {}, at);
     }
 
-    void WriteTwipsClipRect(int top, int left, int bottom, int right, Position at = Position::current())
+    void WriteTwipsClipRect(Twips top, Twips left, Twips bottom, Twips right, Position at = Position::current())
     {
-        CheckOwnCall(m_writer->WriteTwipsClipRect(top, left, bottom, right), at);
+        CheckOwnCall(
+            m_writer->WriteTwipsClipRect(ClampToInt(top), ClampToInt(left), ClampToInt(bottom), ClampToInt(right)), at);
     }
-    void WriteTwipsPosition(int top, int left, Position at = Position::current())
+    void WriteTwipsPosition(Twips top, Twips left, Position at = Position::current())
     {
-        CheckOwnCall(m_writer->WriteTwipsPosition(top, left), at);
+        CheckOwnCall(m_writer->WriteTwipsPosition(ClampToInt(top), ClampToInt(left)), at);
     }
-    void WriteTwipsSize(int width, int height, Position at = Position::current())
+    void WriteTwipsSize(Twips width, Twips height, Position at = Position::current())
     {
-        CheckOwnCall(m_writer->WriteTwipsSize(width, height), at);
+        CheckOwnCall(m_writer->WriteTwipsSize(ClampToInt(width), ClampToInt(height)), at);
     }
-    void WriteCoordsInPixels(int left, int top, int right, int bottom, Position at = Position::current())
+    void WriteCoordsInPixels(Twips left, Twips top, Twips right, Twips bottom, Position at = Position::current())
     {
-        CheckOwnCall(m_writer->WriteCoordsInPixels(left, top, right, bottom), at);
+        CheckOwnCall(
+            m_writer->WriteCoordsInPixels(ClampToInt(left), ClampToInt(top), ClampToInt(right), ClampToInt(bottom)),
+            at);
     }
-    void WriteAttributeInPixels(AttributeKey key, int twips, Position at = Position::current())
+    void WriteAttributeInPixels(AttributeKey key, Twips twips, Position at = Position::current())
     {
-        CheckOwnCall(m_writer->WriteAttributeInPixels(key, twips), at);
+        CheckOwnCall(m_writer->WriteAttributeInPixels(key, ClampToInt(twips)), at);
     }
-    void WriteStyleInPixels(StyleKey key, int twips, Position at = Position::current())
+    void WriteStyleInPixels(StyleKey key, Twips twips, Position at = Position::current())
     {
-        CheckOwnCall(m_writer->WriteStyleInPixels(key, twips), at);
+        CheckOwnCall(m_writer->WriteStyleInPixels(key, ClampToInt(twips)), at);
     }
-    void WriteStyleInPoints(StyleKey key, int twips, Position at = Position::current())
+    void WriteStyleInPoints(StyleKey key, Twips twips, Position at = Position::current())
     {
-        CheckOwnCall(m_writer->WriteStyleInPoints(key, twips), at);
+        CheckOwnCall(m_writer->WriteStyleInPoints(key, ClampToInt(twips)), at);
     }
-    void WriteFontSizeStyle(TerminatedText name, int twips, Position at = Position::current())
+    void WriteFontSizeStyle(TerminatedText name, Twips twips, Position at = Position::current())
     {
-        CheckOwnCall(m_writer->WriteFontSizeStyle(Raw(name), twips), at);
+        CheckOwnCall(m_writer->WriteFontSizeStyle(Raw(name), ClampToInt(twips)), at);
     }
     void AddStyleAttribute(StyleKey key, TerminatedText value, Position at = Position::current())
     {

@@ -4,6 +4,9 @@
 
 namespace folvane {
 
+/// Engines give 32-bit coordinates. Sums of them are taken in 64 bits, so that no page can overflow them.
+using Twips = long long;
+
 constexpr int kTwipsPerInch = 1440;
 constexpr int kTwipsPerPoint = 20;
 constexpr int kDefaultResolution = 96;

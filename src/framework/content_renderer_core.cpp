@@ -1,0 +1,95 @@
+#include "framework/content_renderer_core.h"
+
+#include "framework/content_blocks.h"
+#include "styles/style_sheet_manager.h"
+#include "text/formatter.h"
+
+namespace folvane {
+
+ComPtr<IOTVFontColorManager> ContentRendererCore::FontColorRegistry() const
+{
+    if (!m_content.styleSheetManager)
+        return nullptr;
+    return Get(m_content.styleSheetManager, &IStyleSheetManager::getFontColorManager);
+}
+
+ComPtr<IOTVAdornmentManager> ContentRendererCore::AdornmentRegistry() const noexcept
+{
+    return GetOr(m_content.styleSheetManager, &IStyleSheetManager::getAdornmentManager);
+}
+
+const std::wstring& ContentRendererCore::BuildGraphDrilldownFunctionName()
+{
+    if (m_graphDrilldownFunctionName.empty())
+        m_graphDrilldownFunctionName = L"doGraphDrilldown_" + ReplaceAll(m_content.postBackControlID, L":", L"_");
+    return m_graphDrilldownFunctionName;
+}
+
+Bstr ContentRendererCore::AddOnScript()
+{
+    return NamedStep(L"AddOnScript failed", ProductLCID(), [&] {
+        // Renderers that share a style sheet manager share a web page, where one script serves them all.
+        const ComPtr<IStyleSheetManager>& manager = m_content.styleSheetManager;
+        const bool isFirstOnPage = !manager || GetOr(manager, &IStyleSheetManager::get_FirstStyleSheet);
+        if (OutputSchema() != TavirelHtmlOutputSchema_Html40 || !isFirstOnPage || Properties().commandPrefix.empty())
+            return Bstr();
+
+        // The prefix ends with the quote that opens a script string and the suffix starts with the one that closes
+        // it. The script puts an expression in that string's place, so both quotes go.
+        const std::wstring scriptTemplate = GetDrilldownScriptTemplate();
+        const std::wstring_view prefix = Properties().commandPrefix;
+        const std::wstring_view suffix = Properties().commandSuffix;
+        return Bstr(FormatPlaceholders(
+            scriptTemplate, {BuildGraphDrilldownFunctionName(), prefix.substr(0, prefix.size() - 1),
+                             NumberText(kTwipsPerInch / kDefaultResolution), suffix.substr(suffix.empty() ? 0 : 1),
+                             FormatDecimal(m_content.zoomFactor, 2)}));
+    });
+}
+
+Bstr ContentRendererCore::AddOnStyle(IUnknown& content)
+{
+    if (OutputSchema() != TavirelHtmlOutputSchema_Html40)
+        return {};
+    if (!m_content.styleSheetManager)
+        m_content.styleSheetManager = MakeObject<CStyleSheetManager>();
+    const ComPtr<IStyleSheetManager> manager = m_content.styleSheetManager;
+
+    CheckOwnCall(manager->BuildStyleSheet(&content));
+    const Bstr classRules = RenderClassRules(*manager);
+    const bool isFirstOnPage = GetOr(manager, &IStyleSheetManager::get_FirstStyleSheet);
+    if (!isFirstOnPage)
+        return classRules.empty() ? Bstr(L"") : Bstr(Join(L"<style>", classRules, L"</style>"));
+
+    const std::wstring_view baseRules = Browser() == BrowserUnidentified ? GetStyleText() : GetScopedStyleText();
+    Bstr block(Join(L"<style>", baseRules, classRules, L"</style>"));
+    manager->put_FirstStyleSheet(VARIANT_FALSE);
+    return block;
+}
+
+Bstr ContentRendererCore::RenderClassRules(IStyleSheetManager& manager)
+{
+    Markup rules(TavirelHtmlOutputSchema_Html40, L"");
+    CheckHResult(rules.Port().put_ZoomFactor(m_content.zoomFactor));
+    CheckHResult(rules.Port().put_HorizontalResolution(Properties().screenResolution));
+    CheckOwnCall(manager.RenderStyleSheet(&rules.Writer()));
+    return rules.ToString();
+}
+
+std::wstring ContentRendererCore::GetDrilldownScriptTemplate()
+{
+    if (m_role == ContentRole::SmartTag)
+        return {};
+    if (m_role == ContentRole::Page)
+        return PageScriptTemplate(Browser());
+    return Get(Device(), &ITavirelReportDeviceInfo::get_IsPDAClient) ? PdaPartScriptTemplate()
+                                                                     : PartScriptTemplate(Browser());
+}
+
+std::wstring_view ContentRendererCore::GetScopedStyleText() const noexcept
+{
+    if (m_role == ContentRole::SmartTag)
+        return {};
+    return m_role == ContentRole::Page ? PageStyleText() : PartStyleText();
+}
+
+} // namespace folvane

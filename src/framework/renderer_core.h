@@ -1,0 +1,70 @@
+#pragma once
+
+#include "com/get.h"
+#include "framework/event_helper.h"
+#include "markup/markup.h"
+
+namespace folvane {
+
+/// The values of `IReportRenderBase`, stored as the host set them.
+struct RenderProperties {
+    LCID productLCID = LOCALE_USER_DEFAULT;
+    LCID contentLCID = LOCALE_USER_DEFAULT;
+    VARIANT_BOOL renderHTMLTag = VARIANT_FALSE;
+    VARIANT_BOOL renderBodyTag = VARIANT_FALSE;
+    VARIANT_BOOL enableDrilldown = VARIANT_TRUE;
+    VARIANT_BOOL enableReportObjectLinks = VARIANT_TRUE;
+    Bstr drilldownTarget;
+    Bstr commandPrefix;
+    Bstr commandSuffix;
+    Bstr imagePrefix;
+    Bstr imageSuffix;
+    TavirelHtmlOutputSchema outputSchema = TavirelHtmlOutputSchema_Html40;
+    int screenResolution = kDefaultResolution;
+    ComPtr<ITavirelHTMLTextWriter> writer;
+    ComPtr<ITavirelReportDeviceInfo> device;
+};
+
+/// What every renderer with `IReportRenderBase` is made of: properties, writer, device, events and the render
+/// pipeline. `IReportRenderBaseImpl` puts the COM face on it; the classes that draw see only this side.
+class RendererCore : public IRenderObjectEventHelperImpl {
+public:
+    /// Reading these costs nothing, so read them where they are used. A sink may set any of them, so keep no view
+    /// of a text across an event.
+    RenderProperties& Properties() noexcept { return m_properties; }
+    LCID ProductLCID() const noexcept { return m_properties.productLCID; }
+    LCID ContentLCID() const noexcept { return m_properties.contentLCID; }
+    TavirelHtmlOutputSchema OutputSchema() const noexcept { return m_properties.outputSchema; }
+
+    /// The host's, or one made and set up on first use. Later changes of the properties do not reach it.
+    ITavirelHTMLTextWriter& Writer();
+
+    /// The host's, or on first use one for an unidentified browser.
+    ITavirelReportDeviceInfo& Device() { return m_properties.device ? *m_properties.device : CreateDefaultDevice(); }
+    BrowserType Browser(Position where = Position::current())
+    {
+        return Get(Device(), &ITavirelReportDeviceInfo::get_BrowserType, where);
+    }
+
+protected:
+    HRESULT RunPipeline(IUnknown* content, BSTR* markup) noexcept;
+
+    // What a class adds to the pipeline.
+    virtual Bstr AddOnScript() { return Bstr(L""); }
+    virtual Bstr AddOnStyle(IUnknown& /*content*/) { return Bstr(L""); }
+    virtual void RenderContent(IUnknown& /*content*/, Markup& /*out*/) {}
+    virtual void RenderDebugInfo(IUnknown& /*content*/, Markup& /*out*/) {}
+
+private:
+    ITavirelReportDeviceInfo& CreateDefaultDevice();
+
+    void RenderAll(IUnknown& content, Markup& out);
+    void OnBeforeRender(Markup& out);
+    void OfferAndWriteBlock(EventId event, const Bstr& ownBlock, Markup& out);
+    void OnBeforeRenderContent(Markup& out);
+    void FireAndClose(EventId event, const VARIANT_BOOL& isTagOpen, Markup& out);
+
+    RenderProperties m_properties;
+};
+
+} // namespace folvane

@@ -1,0 +1,65 @@
+#include "objects/report_object_renderer.h"
+
+#include "framework/viewer_command_url.h"
+
+namespace folvane {
+
+namespace {
+
+/// The name becomes a caption, so only its first line is sent.
+WideStringBuilder ShortenDrillName(std::wstring_view name)
+{
+    const size_t lineEnd = name.find(L"\r\n");
+    return lineEnd == name.npos ? Join(name) : Join(TrimSpaces(name.substr(0, lineEnd)), L"...");
+}
+
+Bstr TargetText(IReportPartBookmark* bookmark, HRESULT (IReportPartBookmarkTarget::*getter)(BSTR*))
+{
+    const auto target = bookmark ? Get(bookmark, &IReportPartBookmark::get_Target) : nullptr;
+    return target ? Get(target, getter) : Bstr();
+}
+
+} // namespace
+
+void ReportObjectRenderer::GetHyperlinkUrl(const ReportObject& object, WideStringBuilder& url)
+{
+    if (IsTrue(GetOr(object.model, &IReportObject::get_HasHyperlink)))
+        url.Append(object.Text(&IReportObjectDisplayInfo::get_HyperlinkText));
+    else if (GetOr(object.model, &IReportObject::get_HasNavigationLink))
+        GetBookmarkUrl(object, url);
+}
+
+void ReportObjectRenderer::GetBookmarkUrl(const ReportObject& object, WideStringBuilder& url)
+{
+    const auto bookmark = Get(object.model, &IReportObject::get_ReportPartBookmark);
+    if (!bookmark)
+        return;
+    BookmarkLink link{.dataContext = TargetText(bookmark.Get(), &IReportPartBookmarkTarget::get_DataContext),
+                      .objectName = TargetText(bookmark.Get(), &IReportPartBookmarkTarget::get_ObjectName),
+                      .reportUri = Get(bookmark, &IReportPartBookmark::get_ReportURI)};
+    m_events.FireBeforeRenderReportPartBookmark(link);
+
+    url.Append(ViewerCommandUrl(m_renderer)
+                   .Add(L"navbookmark", link.dataContext, ValueEncoding::UrlThenContext)
+                   .Add(L"name", link.objectName, ValueEncoding::UrlThenContext)
+                   .Add(L"uri", link.reportUri, ValueEncoding::UrlThenContext)
+                   .Url());
+}
+
+Bstr ReportObjectRenderer::GetDrilldownUrl(const ReportObject& object)
+{
+    using Info = IReportObjectDisplayInfo;
+    ViewerCommandUrl command(m_renderer);
+    command.Add(L"brch", object.Text(&Info::get_DrillDownBranch), ValueEncoding::UrlThenContext)
+        .Add(L"name", object.Text(&Info::get_ObjectName), ValueEncoding::UrlThenContext)
+        .Add(L"drillname", ShortenDrillName(object.Text(&Info::get_DrillDownName)), ValueEncoding::ContextTwice);
+
+    const auto bookmark = Get(object.model, &IReportObject::get_ReportPartBookmark);
+    if (const Bstr next = TargetText(bookmark.Get(), &IReportPartBookmarkTarget::get_ObjectName); !next.empty())
+        command.Add(L"nextpart", next, ValueEncoding::Context);
+    if (const Bstr path = object.Text(&Info::get_GroupNamePath); !path.empty())
+        command.Add(L"gnpath", path, ValueEncoding::Context);
+    return Bstr(command.Query());
+}
+
+} // namespace folvane

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/object_events.h"
+#include "objects/placement.h"
+
+namespace folvane {
+
+/// Writes the element of one report object and fires its events; a subclass writes what stands inside.
+/// One instance serves all objects of its kind in a container.
+class ReportObjectRenderer {
+public:
+    explicit ReportObjectRenderer(ContentRendererCore& renderer, int zIndex = DefaultZIndex) noexcept
+        : m_renderer(renderer), m_events(renderer), m_zIndex(zIndex)
+    {
+    }
+    virtual ~ReportObjectRenderer() = default;
+
+    void Render(IReportObject& model, const Placement& placement, Markup& out);
+
+protected:
+    /// After `BeforeRenderObject`, before anything is added to the object's tag.
+    virtual void PrepareRender(const ReportObject& /*object*/, Markup& /*out*/) {}
+    virtual void RenderContent(const ReportObject& /*object*/, Markup& /*out*/) {}
+    virtual TagKey GetObjectTag(const ReportObject& /*object*/) { return TavirelHtmlTextWriterTag_REPORT_OBJECT; }
+    virtual bool NeedsEndTag(const ReportObject& /*object*/) { return true; }
+    virtual ReportHorizontalAlignment GetDefaultAlignment() const noexcept { return ReportHorizontalAlignment_Left; }
+    virtual void WriteAlignAttribute(ReportHorizontalAlignment alignment, Markup& out);
+
+    /// Appends the designer's hyperlink or the bookmark command, or nothing.
+    virtual void GetHyperlinkUrl(const ReportObject& object, WideStringBuilder& url);
+    void GetBookmarkUrl(const ReportObject& object, WideStringBuilder& url);
+    /// The pairs of the drill-down command, without command prefix and suffix.
+    Bstr GetDrilldownUrl(const ReportObject& object);
+
+    /// The object's alignment as an align attribute.
+    void WriteAlignment(const ReportObject& object, bool onlyIfOverridden, Markup& out);
+    /// The same as a text-align style.
+    void WriteTextAlignStyle(const ReportObject& object, bool onlyIfOverridden, Markup& out);
+
+    ContentRendererCore& Renderer() const noexcept { return m_renderer; }
+    ObjectEvents& Events() noexcept { return m_events; }
+    /// Of the object being written.
+    const Placement& Place() const noexcept { return m_placement; }
+    /// Null without a style sheet; fonts and borders are then written inline.
+    IOTVFontColorManager* FontColorRegistry();
+    IOTVAdornmentManager* AdornmentRegistry() noexcept;
+
+private:
+    void OpenObjectElement(const ReportObject& object, Markup& out);
+    void WriteIdAttribute(const ReportObject& object, Markup& out);
+    void WriteTitleAttribute(const ReportObject& object, Markup& out);
+    void WriteStyleAttributes(const ReportObject& object, bool posSize, Markup& out);
+    void WriteBackgroundAndAdornment(const ReportObject& object, Markup& out);
+    void WriteTextAlignIfNeeded(const ReportObject& object, Markup& out);
+    bool NeedsVerticalAlignWrapper(const ReportObject& object) const noexcept;
+    void WriteInnerAlignStyle(const ReportObject& object, Markup& out);
+    void WriteDropShadow(const ReportObject& object, Markup& out);
+    TwipsRect BoxOnPage(const ReportObject& object, Twips offset = 0) const noexcept;
+    ReportHorizontalAlignment AlignmentOf(const ReportObject& object) const noexcept;
+
+    ContentRendererCore& m_renderer;
+    ObjectEvents m_events;
+    const int m_zIndex;
+    Placement m_placement;
+    ComPtr<IOTVFontColorManager> m_fontColorManager;
+    ComPtr<IOTVAdornmentManager> m_adornmentManager;
+};
+
+} // namespace folvane

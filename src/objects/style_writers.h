@@ -1,0 +1,37 @@
+#pragma once
+
+// Fonts, backgrounds and borders as attributes and styles of the element that is opened next.
+
+#include "markup/markup.h"
+#include "styles/border_values.h"
+
+#include <engine.h>
+
+namespace folvane {
+
+/// The whole font, inline.
+void WriteFontStyle(IOTVRuntimeFontColor& fontColor, Markup& out);
+
+/// The object's own class unless its font or colour is overridden; else the registry's class; else, without a
+/// registry, the inline font. A missing font writes nothing.
+void WriteFontClass(IOTVRuntimeFontColor* fontColor, TerminatedText className, IOTVFontColorManager* registry,
+                    Markup& out);
+
+/// What is overridden, as attributes of a font element. Returns whether any was added.
+bool WriteFontTagAttributes(IOTVRuntimeFontColor* fontColor, Markup& out);
+
+/// The object's own class with what is overridden inline; else the registry's class; else everything inline.
+void WriteAdornmentClass(IOTVRuntimeBorder* border, TerminatedText className, IOTVAdornmentManager* registry,
+                         Markup& out);
+void WriteAdornmentStyle(IOTVRuntimeBorder* border, bool onlyOverridden, Markup& out);
+
+/// Both the standard style and the one that layers of Netscape 4 read.
+void WriteBackgroundColor(TerminatedText colorText, Markup& out);
+
+/// For a side without a known line style, a drop shadow makes the bottom side "outset", whatever `key` is.
+void WriteBorderSideStyle(ReportLineStyle style, StyleKey key, bool dropShadow, Markup& out);
+
+/// "center", "right" or "justify"; null for left, which needs no word.
+const wchar_t* AlignmentWord(ReportHorizontalAlignment alignment) noexcept;
+
+} // namespace folvane
