@@ -10,8 +10,8 @@ template <class... Others>
 class FieldObject : public ReportObjectBase<IFieldObject, IFieldObjectText, Others...> {
 public:
     FieldObject(ObjectSpec object, ReportObjectKind kind)
-        : FieldObject::ReportObjectBase(std::move(object), kind), m_font(MakeFont(this->Spec().font)),
-          m_lines(LinesOf(this->Spec()))
+        : FieldObject::ReportObjectBase(std::move(object), kind), m_font(MakeFont(this->Description().font)),
+          m_lines(LinesOf(this->Description()))
     {
     }
 

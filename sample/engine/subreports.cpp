@@ -13,7 +13,7 @@ class SubreportObject final
 
 public:
     SubreportObject(ObjectSpec object, SubreportSpec subreport)
-        : Base(std::move(object), ReportObjectKind_Subreport), m_font(MakeFont(this->Spec().font)),
+        : Base(std::move(object), ReportObjectKind_Subreport), m_font(MakeFont(this->Description().font)),
           m_subreport(std::move(subreport))
     {
     }

@@ -149,11 +149,11 @@ public:
         : TextObject::ReportObjectBase(std::move(object), kind), m_firstLine(text.firstLine)
     {
         if (text.paragraphs.empty())
-            text.paragraphs = PlainParagraphs(this->Spec());
+            text.paragraphs = PlainParagraphs(this->Description());
         m_lastLine = text.lastLine.value_or(CountLines(text.paragraphs));
-        const FontPtr font = MakeFont(this->Spec().font);
+        const FontPtr font = MakeFont(this->Description().font);
         m_paragraphs = CollectionOf(text.paragraphs, [&](const ParagraphSpec& paragraph) {
-            return NewObject<ParagraphObject>(paragraph, this->Spec().align, font);
+            return NewObject<ParagraphObject>(paragraph, this->Description().align, font);
         });
     }
 

@@ -102,12 +102,12 @@ private:
 
 /// An owning pointer to one of our own objects, with access to its C++ members.
 template <class Class>
-using ObjectPtr = ComPtr<ComObject<Class>>;
+using ComObjectPtr = ComPtr<ComObject<Class>>;
 
 template <class Class, class... Arguments>
-ObjectPtr<Class> MakeObject(Arguments&&... arguments)
+ComObjectPtr<Class> MakeObject(Arguments&&... arguments)
 {
-    return ObjectPtr<Class>::Adopt(new ComObject<Class>(nullptr, std::forward<Arguments>(arguments)...));
+    return ComObjectPtr<Class>::Adopt(new ComObject<Class>(nullptr, std::forward<Arguments>(arguments)...));
 }
 
 /// The class factory has checked `out` and cleared it.

@@ -5,7 +5,7 @@ namespace folvane {
 namespace {
 
 template <class Class>
-Class& MadeOnFirstUse(ObjectPtr<Class>& object)
+Class& MadeOnFirstUse(ComObjectPtr<Class>& object)
 {
     if (!object)
         object = MakeObject<Class>();

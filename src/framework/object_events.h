@@ -39,10 +39,10 @@ private:
 
     IRenderObjectEventHelper& m_renderer;
     std::optional<bool> m_hasEventSinks;
-    ObjectPtr<CRenderObjectEventProperties> m_beforeObject;
-    ObjectPtr<CAfterRenderObjectEventProperties> m_afterObject;
-    ObjectPtr<CBeforeRenderObjectTagEventProperties> m_objectTag;
-    ObjectPtr<CRenderDetailTagEventProperties> m_detailTag;
+    ComObjectPtr<CRenderObjectEventProperties> m_beforeObject;
+    ComObjectPtr<CAfterRenderObjectEventProperties> m_afterObject;
+    ComObjectPtr<CBeforeRenderObjectTagEventProperties> m_objectTag;
+    ComObjectPtr<CRenderDetailTagEventProperties> m_detailTag;
 };
 
 } // namespace folvane

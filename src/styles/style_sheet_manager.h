@@ -20,8 +20,8 @@ public:
     HRESULT BuildStyleSheet(IUnknown* content) noexcept override;
 
 private:
-    ObjectPtr<COTVFontColorManager> m_fontColors = MakeObject<COTVFontColorManager>();
-    ObjectPtr<COTVAdornmentManager> m_adornments = MakeObject<COTVAdornmentManager>();
+    ComObjectPtr<COTVFontColorManager> m_fontColors = MakeObject<COTVFontColorManager>();
+    ComObjectPtr<COTVAdornmentManager> m_adornments = MakeObject<COTVAdornmentManager>();
     bool m_firstStyleSheet = true;
 };
 

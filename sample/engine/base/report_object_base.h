@@ -71,7 +71,7 @@ public:
     STDMETHODIMP get_GridColumn(long* out) { return Answer(out, m_object.cell.column); }
 
 protected:
-    const ObjectSpec& Spec() const { return m_object; }
+    const ObjectSpec& Description() const { return m_object; }
 
 private:
     ReportObjectKind m_kind;

@@ -1,0 +1,23 @@
+// What the markup expects of the page that hosts it.
+
+// A real viewer posts the command to its server, which answers with the next page. This one shows it.
+var sentCommands = [];
+
+function sendCommand(command) {
+    sentCommands.push(command);
+    var bar = document.getElementById("command-bar");
+    if (!bar) {
+        bar = document.body.appendChild(document.createElement("p"));
+        bar.id = "command-bar";
+    }
+    bar.textContent = command;
+}
+
+// A report page names the function that starts its viewer control. The sample has no such control.
+function addOnloadFunction(name) {}
+
+function scrollToElement(id) {
+    var element = document.getElementById(id);
+    if (element)
+        element.scrollIntoView();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "host/site.h"
+
+namespace folvane::sample {
+
+} // namespace folvane::sample
