@@ -18,5 +18,6 @@
 #include "engine/group_tree.h"
 #include "engine/page.h"
 #include "engine/pictures.h"
+#include "engine/property_bag.h"
 #include "engine/subreports.h"
 #include "engine/text.h"
