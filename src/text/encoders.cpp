@@ -45,6 +45,11 @@ void AppendHex(wchar_t ch, int digits, WideStringBuilder& out)
         out.AppendChar(L"0123456789ABCDEF"[ch >> 4 * digits & 0xF]);
 }
 
+bool NeedsEntity(wchar_t ch)
+{
+    return kHtmlSpecial(ch) || (ch >= 0xA0 && ch <= 0xFF);
+}
+
 void AppendEntity(wchar_t ch, WideStringBuilder& out)
 {
     switch (ch) {
@@ -83,13 +88,18 @@ void AppendScriptEscape(wchar_t ch, WideStringBuilder& out)
 
 void HtmlEncode(std::wstring_view text, WideStringBuilder& out)
 {
-    const auto isSpecial = [](wchar_t ch) { return kHtmlSpecial(ch) || (ch >= 0xA0 && ch <= 0xFF); };
-    Encode(text, out, isSpecial, AppendEntity);
+    Encode(text, out, NeedsEntity, AppendEntity);
 }
 
 std::wstring HtmlEncodeToString(std::wstring_view text)
 {
     return Join(Encoded{HtmlEncode, text}).ToWString();
+}
+
+void HtmlEncodeSingleQuoted(std::wstring_view text, WideStringBuilder& out)
+{
+    const auto isSpecial = [](wchar_t ch) { return ch == L'\'' || NeedsEntity(ch); };
+    Encode(text, out, isSpecial, AppendEntity);
 }
 
 void EscapeHtml(std::wstring_view text, WideStringBuilder& out)

@@ -10,6 +10,9 @@ namespace folvane {
 void HtmlEncode(std::wstring_view text, WideStringBuilder& out);
 std::wstring HtmlEncodeToString(std::wstring_view text);
 
+/// Attribute values in single quotes: `HtmlEncode`, and also the single quote as a character reference.
+void HtmlEncodeSingleQuoted(std::wstring_view text, WideStringBuilder& out);
+
 /// Attribute values (in double quotes) and element text: " & < > as entities and nothing else.
 void EscapeHtml(std::wstring_view text, WideStringBuilder& out);
 
