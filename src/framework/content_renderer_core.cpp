@@ -1,6 +1,7 @@
 #include "framework/content_renderer_core.h"
 
 #include "framework/content_blocks.h"
+#include "framework/debug_info.h"
 #include "styles/style_sheet_manager.h"
 #include "text/formatter.h"
 
@@ -64,6 +65,12 @@ Bstr ContentRendererCore::AddOnStyle(IUnknown& content)
     Bstr block(Join(L"<style>", baseRules, classRules, L"</style>"));
     manager->put_FirstStyleSheet(VARIANT_FALSE);
     return block;
+}
+
+void ContentRendererCore::RenderDebugInfo(IUnknown& content, Markup& out)
+{
+    if (const auto page = Query<IReportPageContent>(content))
+        RenderPageDebugInfo(*page, out);
 }
 
 Bstr ContentRendererCore::RenderClassRules(IStyleSheetManager& manager)

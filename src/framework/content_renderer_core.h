@@ -22,6 +22,7 @@ struct PageProperties {
     bool needRenderPageSection = true;
     bool showAllPageIds = false;
     bool isForReportPart = false;
+    long pageNumber = 0;
     long pageXOffset = 0;
     long pageYOffset = 0;
     long htmlPageWidth = 0;
@@ -52,6 +53,7 @@ public:
 protected:
     Bstr AddOnScript() override;
     Bstr AddOnStyle(IUnknown& content) override;
+    void RenderDebugInfo(IUnknown& content, Markup& out) override;
 
 private:
     /// With the placeholders {0} function name, {1} command prefix, {2} twips per pixel, {3} suffix, {4} zoom.

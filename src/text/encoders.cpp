@@ -107,6 +107,11 @@ void EscapeHtml(std::wstring_view text, WideStringBuilder& out)
     Encode(text, out, kHtmlSpecial, AppendEntity);
 }
 
+void EscapeElementText(std::wstring_view text, WideStringBuilder& out)
+{
+    Encode(text, out, AsciiSet("&<>"), AppendEntity);
+}
+
 void EncodeHtmlText(std::wstring_view text, WideStringBuilder& out)
 {
     Encode(text, out, AsciiSet(" <>"), AppendEntity);

@@ -16,6 +16,9 @@ void HtmlEncodeSingleQuoted(std::wstring_view text, WideStringBuilder& out);
 /// Attribute values (in double quotes) and element text: " & < > as entities and nothing else.
 void EscapeHtml(std::wstring_view text, WideStringBuilder& out);
 
+/// Text inside an element or a comment, neither of which it can end: & < > as entities. Not for attributes.
+void EscapeElementText(std::wstring_view text, WideStringBuilder& out);
+
 /// Report text inside an element: blanks become "&nbsp;", < and > entities. "&" stays, so that entities
 /// typed into a report keep working. Not for attributes.
 void EncodeHtmlText(std::wstring_view text, WideStringBuilder& out);
