@@ -1,10 +1,37 @@
 #include "layout/renderer_cache.h"
 
+#include "objects/fields/numeric_field_object_renderer.h"
+#include "objects/text/text_field_object_renderers.h"
+
 namespace folvane {
 
 std::unique_ptr<ReportObjectRenderer> CreateRenderer(RendererKind kind, ContentRendererCore& renderer)
 {
     switch (kind) {
+    case RendererKind_Field:
+        return std::make_unique<FieldObjectRenderer>(renderer);
+    case RendererKind_FieldNetscape4:
+        return std::make_unique<FieldObjectNetscape4Renderer>(renderer);
+    case RendererKind_SimpleField:
+        return std::make_unique<SimpleFieldObjectRenderer>(renderer);
+    case RendererKind_NumericField:
+        return std::make_unique<NumericFieldObjectRenderer>(renderer);
+    case RendererKind_NumericFieldNetscape4:
+        return std::make_unique<NumericFieldObjectNetscape4Renderer>(renderer);
+    case RendererKind_SimpleNumericField:
+        return std::make_unique<SimpleNumericFieldObjectRenderer>(renderer);
+    case RendererKind_Text:
+        return std::make_unique<TextObjectRenderer>(renderer);
+    case RendererKind_TextNetscape4:
+        return std::make_unique<TextObjectNetscape4Renderer>(renderer);
+    case RendererKind_SimpleText:
+        return std::make_unique<SimpleTextObjectRenderer>(renderer);
+    case RendererKind_TextField:
+        return std::make_unique<TextFieldObjectRenderer>(renderer);
+    case RendererKind_TextFieldNetscape4:
+        return std::make_unique<TextFieldObjectNetscape4Renderer>(renderer);
+    case RendererKind_SimpleTextField:
+        return std::make_unique<SimpleTextFieldObjectRenderer>(renderer);
     case RendererKind_ReportObject:
     default:
         return std::make_unique<ReportObjectRenderer>(renderer);

@@ -6,6 +6,8 @@ namespace folvane {
 
 namespace {
 
+constexpr const wchar_t* kOwnFrame = L"_self";
+
 /// The name becomes a caption, so only its first line is sent.
 WideStringBuilder ShortenDrillName(std::wstring_view name)
 {
@@ -27,6 +29,26 @@ void ReportObjectRenderer::GetHyperlinkUrl(const ReportObject& object, WideStrin
         url.Append(object.Text(&IReportObjectDisplayInfo::get_HyperlinkText));
     else if (GetOr(object.model, &IReportObject::get_HasNavigationLink))
         GetBookmarkUrl(object, url);
+}
+
+bool ReportObjectRenderer::IsLinked(const ReportObject& object) const noexcept
+{
+    return GetOr(object.model, &IReportObject::get_HasHyperlink) ||
+           (m_renderer.Properties().enableReportObjectLinks &&
+            GetOr(object.model, &IReportObject::get_HasNavigationLink));
+}
+
+const wchar_t* ReportObjectRenderer::HyperlinkTarget(const ReportObject& object) const noexcept
+{
+    // A navigation link is a command for the viewer itself.
+    if (GetOr(object.model, &IReportObject::get_HasNavigationLink))
+        return kOwnFrame;
+    return TargetOrSelf(m_renderer.Content().hyperlinkTarget);
+}
+
+const wchar_t* TargetOrSelf(const Bstr& target) noexcept
+{
+    return target.empty() ? kOwnFrame : target.c_str();
 }
 
 void ReportObjectRenderer::GetBookmarkUrl(const ReportObject& object, WideStringBuilder& url)

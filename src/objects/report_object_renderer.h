@@ -5,6 +5,9 @@
 
 namespace folvane {
 
+/// The host's name of a frame, or "_self" without one.
+const wchar_t* TargetOrSelf(const Bstr& target) noexcept;
+
 /// Writes the element of one report object and fires its events; a subclass writes what stands inside.
 /// One instance serves all objects of its kind in a container.
 class ReportObjectRenderer {
@@ -26,12 +29,18 @@ protected:
     virtual ReportHorizontalAlignment GetDefaultAlignment() const noexcept { return ReportHorizontalAlignment_Left; }
     virtual void WriteAlignAttribute(ReportHorizontalAlignment alignment, Markup& out);
 
+    /// Whether the object has a hyperlink, or a navigation link that the host allows.
+    bool IsLinked(const ReportObject& object) const noexcept;
+    /// The frame that such a link opens in. Valid until the next event.
+    const wchar_t* HyperlinkTarget(const ReportObject& object) const noexcept;
     /// Appends the designer's hyperlink or the bookmark command, or nothing.
     virtual void GetHyperlinkUrl(const ReportObject& object, WideStringBuilder& url);
     void GetBookmarkUrl(const ReportObject& object, WideStringBuilder& url);
     /// The pairs of the drill-down command, without command prefix and suffix.
     Bstr GetDrilldownUrl(const ReportObject& object);
 
+    /// The object's own, or this renderer's default.
+    ReportHorizontalAlignment AlignmentOf(const ReportObject& object) const noexcept;
     /// The object's alignment as an align attribute.
     void WriteAlignment(const ReportObject& object, bool onlyIfOverridden, Markup& out);
     /// The same as a text-align style.
@@ -56,7 +65,6 @@ private:
     void WriteInnerAlignStyle(const ReportObject& object, Markup& out);
     void WriteDropShadow(const ReportObject& object, Markup& out);
     TwipsRect BoxOnPage(const ReportObject& object, Twips offset = 0) const noexcept;
-    ReportHorizontalAlignment AlignmentOf(const ReportObject& object) const noexcept;
 
     ContentRendererCore& m_renderer;
     ObjectEvents m_events;

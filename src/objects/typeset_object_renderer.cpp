@@ -1,0 +1,141 @@
+#include "objects/typeset_object_renderer.h"
+
+#include "objects/style_writers.h"
+#include "text/encoders.h"
+
+namespace folvane {
+
+namespace {
+
+/// A drill-down into the group that is already shown would lead nowhere.
+bool IsCurrentDataContext(std::wstring_view branch, ContentRendererCore& renderer) noexcept
+{
+    const PageProperties* const page = renderer.Page();
+    return page && page->dataContext.View() == branch;
+}
+
+void HtmlEncodeWithHardSpaces(std::wstring_view text, WideStringBuilder& out)
+{
+    for (size_t blank; (blank = text.find(L' ')) != text.npos; text.remove_prefix(blank + 1))
+        out.Append(Encoded{HtmlEncode, text.substr(0, blank)}, L"&nbsp;");
+    HtmlEncode(text, out);
+}
+
+} // namespace
+
+const TypesetObjectRenderer::Link& TypesetObjectRenderer::NoLink() noexcept
+{
+    m_link.url.Clear();
+    m_link.target.Clear();
+    return m_link;
+}
+
+const TypesetObjectRenderer::Link& TypesetObjectRenderer::ObjectLink(const ReportObject& object)
+{
+    NoLink();
+    GetHyperlinkUrl(object, m_link.url);
+    m_link.target.AppendString(HyperlinkTarget(object));
+    return m_link;
+}
+
+const TypesetObjectRenderer::Link& TypesetObjectRenderer::DrilldownLink(const ReportObject& object)
+{
+    NoLink();
+    if (!CanDrillDown(object))
+        return m_link;
+    m_link.target.AppendString(TargetOrSelf(Renderer().Properties().drilldownTarget));
+    const Bstr query = GetDrilldownUrl(object);
+    Bstr addition;
+    Events().FireBeforeRenderDrilldown(addition);
+    AppendCommand(Join(query, addition), m_link.url);
+    return m_link;
+}
+
+void TypesetObjectRenderer::GetSimpleDrilldownUrl(const ReportObject& object, WideStringBuilder& url)
+{
+    if (!CanDrillDown(object))
+        return;
+    Bstr query = GetDrilldownUrl(object);
+    Events().FireBeforeRenderDrilldown(query);
+    AppendCommand(query, url);
+}
+
+const WideStringBuilder& TypesetObjectRenderer::SimpleLinkUrl(const ReportObject& object)
+{
+    NoLink();
+    GetHyperlinkUrl(object, m_link.url);
+    return m_link.url;
+}
+
+bool TypesetObjectRenderer::CanDrillDown(const ReportObject& object) const
+{
+    if (!IsTrue(Renderer().Properties().enableDrilldown) ||
+        !IsTrue(GetOr(object.model, &IReportObject::get_CanDrillDown)))
+        return false;
+    const Bstr branch = object.Text(&IReportObjectDisplayInfo::get_DrillDownBranch);
+    return !branch.empty() && !IsCurrentDataContext(branch, Renderer());
+}
+
+void TypesetObjectRenderer::AppendCommand(std::wstring_view query, WideStringBuilder& url) const
+{
+    url.Append(Renderer().Properties().commandPrefix, query, Renderer().Properties().commandSuffix);
+}
+
+void TypesetObjectRenderer::WriteFont(const ReportObject& object, IOTVRuntimeFontColor* font, Markup& out)
+{
+    WriteFontClass(font, object.styleSheetName, FontColorRegistry(), out);
+}
+
+bool TypesetObjectRenderer::BeginLink(const ReportObject& object, IOTVRuntimeFontColor* font, TerminatedText url,
+                                      TerminatedText target, Markup& out)
+{
+    if (!*url.c_str())
+        return false;
+    out.AddAttribute(TavirelHtmlTextWriterAttribute_Href, url);
+    WriteFont(object, font, out);
+    out.AddAttribute(TavirelHtmlTextWriterAttribute_Target, target);
+    out.RenderBeginTag(TavirelHtmlTextWriterTag_A);
+    return true;
+}
+
+void TypesetObjectRenderer::WriteText(const wchar_t* text, bool encode, Markup& out)
+{
+    if (!encode)
+        return out.Write(text);
+    m_encoded.Clear();
+    EncodeHtmlText(TextOrEmpty(text), m_encoded);
+    out.Write(m_encoded);
+}
+
+void TypesetObjectRenderer::WriteSimpleText(const wchar_t* text, const WideStringBuilder& url, Markup& out)
+{
+    m_encoded.Clear();
+    HtmlEncodeWithHardSpaces(TextOrEmpty(text), m_encoded);
+    if (url.empty())
+        return out.RenderText(m_encoded);
+    if (CanRenderStyleLink())
+        return out.RenderLinkText(m_encoded, url.c_str());
+    out.AddAttribute(TavirelHtmlTextWriterAttribute_Href, url);
+    out.RenderElement(TavirelHtmlTextWriterTag_A, [&] { out.Write(m_encoded); });
+}
+
+/// Whether the link is left to the writer. Of the small devices only WML has a writer that makes one.
+bool TypesetObjectRenderer::CanRenderStyleLink() const
+{
+    return !IsMobile() || GetOr(Renderer().Device(), &ITavirelReportDeviceInfo::get_IsWMLClient, VARIANT_TRUE);
+}
+
+Twips LayoutTableWidth(const ReportObject& object) noexcept
+{
+    constexpr Twips kRoomForBorder = 75;
+    return GetOr(object.model, &IReportObject::get_Width) - (object.borderValues.HasLines() ? kRoomForBorder : 0);
+}
+
+void BeginTightTable(Markup& out)
+{
+    out.AddAttribute(TavirelHtmlTextWriterAttribute_Cellpadding, L"0");
+    out.AddAttribute(TavirelHtmlTextWriterAttribute_Cellspacing, L"0");
+    out.RenderBeginTag(TavirelHtmlTextWriterTag_Table);
+}
+
+} // namespace folvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "objects/report_object_renderer.h"
+
+namespace folvane {
+
+/// What the renderers of fields and texts share: characters in a font, inside a link.
+class TypesetObjectRenderer : public ReportObjectRenderer {
+public:
+    using ReportObjectRenderer::ReportObjectRenderer;
+
+protected:
+    struct Link {
+        WideStringBuilder url;
+        WideStringBuilder target;
+    };
+
+    /// The one link that this renderer keeps and refills, so that long addresses allocate once. Without a link
+    /// the url is empty. Each call fires the link's event again.
+    const Link& NoLink() noexcept;
+    const Link& ObjectLink(const ReportObject& object);
+    const Link& DrilldownLink(const ReportObject& object);
+
+    /// For the schemas without link targets, where a sink sees the drill-down query and may replace it.
+    void GetSimpleDrilldownUrl(const ReportObject& object, WideStringBuilder& url);
+    /// What `GetHyperlinkUrl` gives, in the same storage as the links above.
+    const WideStringBuilder& SimpleLinkUrl(const ReportObject& object);
+
+    void WriteFont(const ReportObject& object, IOTVRuntimeFontColor* font, Markup& out);
+
+    /// Opens an anchor in the font, unless the url is empty. Returns whether it did.
+    bool BeginLink(const ReportObject& object, IOTVRuntimeFontColor* font, TerminatedText url, TerminatedText target,
+                   Markup& out);
+
+    /// Without `encode` the host has declared the text to be markup.
+    void WriteText(const wchar_t* text, bool encode, Markup& out);
+
+    /// Text for small devices and smart tags, always encoded, as a link unless `url` is empty.
+    void WriteSimpleText(const wchar_t* text, const WideStringBuilder& url, Markup& out);
+
+    bool IsMobile() const noexcept { return Renderer().Role() == ContentRole::Mobile; }
+
+private:
+    bool CanDrillDown(const ReportObject& object) const;
+    void AppendCommand(std::wstring_view query, WideStringBuilder& url) const;
+    bool CanRenderStyleLink() const;
+
+    Link m_link;
+    WideStringBuilder m_encoded;
+};
+
+/// The width of the table that stands in for positioned lines in an unidentified browser.
+Twips LayoutTableWidth(const ReportObject& object) noexcept;
+
+/// Opens a table without cell padding and spacing.
+void BeginTightTable(Markup& out);
+
+} // namespace folvane
