@@ -1,5 +1,6 @@
 #include "layout/renderer_cache.h"
 
+#include "layout/html32/olap_grid_object_renderer32.h"
 #include "objects/fields/numeric_field_object_renderer.h"
 #include "objects/text/text_field_object_renderers.h"
 
@@ -32,6 +33,10 @@ std::unique_ptr<ReportObjectRenderer> CreateRenderer(RendererKind kind, ContentR
         return std::make_unique<TextFieldObjectNetscape4Renderer>(renderer);
     case RendererKind_SimpleTextField:
         return std::make_unique<SimpleTextFieldObjectRenderer>(renderer);
+    case RendererKind_Grid32:
+        return std::make_unique<GridObjectRenderer32>(renderer);
+    case RendererKind_OlapGrid32:
+        return std::make_unique<OlapGridObjectRenderer32>(renderer);
     case RendererKind_ReportObject:
     default:
         return std::make_unique<ReportObjectRenderer>(renderer);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/internal_sink.h"
+#include "layout/html32/page_table32.h"
+
+namespace folvane {
+
+/// An object's own element is its table cell, and its renderer opens it. This sink adds the cell's spans to that
+/// element, and puts the object's border and background around what stands inside.
+class FolvaneEventSink : public InternalSink {
+public:
+    /// The cell that is being written. It also hears the events of the objects inside its object.
+    void SetListener(const PageTableCell32* cell) noexcept
+    {
+        m_listener = cell;
+        m_border.reset();
+    }
+
+private:
+    void Handle(const Event& event) override;
+    void OnBeforeRenderObjectTag(const Event& event);
+    void OnBeforeRenderDetailTag(const Event& event);
+    void OnAfterRenderDetailTag(const Event& event);
+    bool IsAdorned() noexcept;
+
+    const PageTableCell32* m_listener = nullptr;
+    /// Read once for each listener, so that every wrapper that is opened is closed.
+    std::optional<BorderValues> m_border;
+};
+
+} // namespace folvane

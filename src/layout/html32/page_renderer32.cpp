@@ -1,0 +1,63 @@
+#include "layout/html32/page_renderer32.h"
+
+#include "com/items.h"
+#include "layout/html32/table_writer32.h"
+
+namespace folvane {
+
+namespace {
+
+bool IsDropped(IReportSection& section, IReportPageContent& content)
+{
+    const long number = GetOr(content, &IReportPageContent::get_PageNumber);
+    const long last = GetOr(content, &IReportPageContent::get_LastPageNumber);
+    const ReportSectionKind kind = GetOr(section, &IReportSection::get_Kind);
+    return (kind == ReportSectionKind_PageHeader && number != 1) ||
+           (kind == ReportSectionKind_PageFooter && (last == -1 || number != last));
+}
+
+/// `shift` is the height of the sections that were dropped above this one.
+void CollectBoundaries(IReportSection& section, Twips shift, PageTable32& table)
+{
+    const TwipsRect area = AreaOf(section);
+    const Twips top = area.top - shift;
+    const OLE_COLOR color = GetOr(section, &IReportSection::get_BackgroundColor);
+
+    table.AddCorner(area.left, top, color);
+    for (IReportObject& object : ReadableItems<IReportObject>(GetOr(section, &IReportSection::get_ReportObjects))) {
+        if (!IsTrue(GetOr(object, &IReportObject::get_Visible)))
+            continue;
+        TwipsRect place = AreaOf(object);
+        place.left += area.left;
+        place.top += top;
+        table.AddObject({.object = &object, .area = place, .sectionLeft = area.left, .sectionTop = area.top}, color);
+    }
+    table.AddCorner(area.Right(), top + area.height, color);
+}
+
+} // namespace
+
+void PageRenderer32::Render(IReportPageContent& content, Markup& out)
+{
+    RenderTable(BuildTable(content), m_renderer, out);
+}
+
+PageTable32 PageRenderer32::BuildTable(IReportPageContent& content)
+{
+    if (!m_renderer.Page())
+        ThrowHResult(E_FAIL);
+    const bool isContinuous = !m_renderer.Page()->needRenderPageSection;
+
+    PageTable32 table;
+    Twips shift = 0;
+    for (IReportSection& section : ReadableItems<IReportSection>(GetOr(content, &IReportPageContent::get_Sections))) {
+        if (isContinuous && IsDropped(section, content))
+            shift += GetOr(section, &IReportSection::get_Height);
+        else
+            CollectBoundaries(section, shift, table);
+    }
+    table.PlaceCells();
+    return table;
+}
+
+} // namespace folvane

@@ -1,0 +1,63 @@
+#include "layout/html32/page_table32.h"
+
+namespace folvane {
+
+namespace {
+
+/// Sorts by position. Of equal positions the one added last stays.
+template <class Boundary>
+void Normalize(std::vector<Boundary>& boundaries)
+{
+    std::ranges::stable_sort(boundaries, {}, &Boundary::position);
+    const auto keptEnd = std::unique(boundaries.rbegin(), boundaries.rend(),
+                                     [](const Boundary& a, const Boundary& b) { return a.position == b.position; });
+    boundaries.erase(boundaries.begin(), keptEnd.base());
+}
+
+template <class Boundary>
+long IndexOfPosition(const std::vector<Boundary>& boundaries, Twips position) noexcept
+{
+    const auto found = std::ranges::lower_bound(boundaries, position, {}, &Boundary::position);
+    return static_cast<long>(found - boundaries.begin());
+}
+
+} // namespace
+
+void PageTable32::AddCorner(Twips x, Twips y, OLE_COLOR rowColor)
+{
+    m_columns.push_back({x});
+    m_rows.push_back({y, rowColor});
+}
+
+void PageTable32::AddObject(PageTableCell32 cell, OLE_COLOR rowColor)
+{
+    AddCorner(cell.area.left, cell.area.top, rowColor);
+    AddCorner(cell.area.Right(), cell.area.Bottom(), rowColor);
+    m_cells.push_back(std::move(cell));
+}
+
+void PageTable32::PlaceCells()
+{
+    Normalize(m_columns);
+    Normalize(m_rows);
+    ComputeColumnWidths();
+    for (PageTableCell32& cell : m_cells) {
+        cell.column = IndexOfPosition(m_columns, cell.area.left);
+        cell.columnSpan = IndexOfPosition(m_columns, cell.area.Right()) - cell.column;
+        cell.row = IndexOfPosition(m_rows, cell.area.top);
+        cell.rowSpan = IndexOfPosition(m_rows, cell.area.Bottom()) - cell.row;
+    }
+}
+
+void PageTable32::ComputeColumnWidths() noexcept
+{
+    if (m_columns.empty())
+        return;
+    // The whole width is measured from the page's left edge, unless the table ends before it gets there.
+    const Twips right = m_columns.back().position;
+    const Twips whole = right > 0 ? right : right - m_columns.front().position;
+    for (size_t index = 0; index + 1 < m_columns.size(); ++index)
+        m_columns[index].width = (m_columns[index + 1].position - m_columns[index].position) * 100.0 / whole;
+}
+
+} // namespace folvane
