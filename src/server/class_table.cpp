@@ -1,5 +1,8 @@
 #include "server/class_table.h"
 
+#include "content/report_mobile_renderer.h"
+#include "content/report_parts_renderer.h"
+#include "content/report_smart_tag_renderer.h"
 #include "markup/device_info.h"
 #include "markup/html_text_writer_object.h"
 #include "styles/style_sheet_manager.h"
@@ -10,14 +13,14 @@ namespace {
 
 constinit ClassEntry g_classTable[] = {
     {CLSID_ReportPageRenderer, L"RptPageRndrer", 102},
-    {CLSID_ReportPartsRenderer, L"RptPartsRndrer", 107},
+    {CLSID_ReportPartsRenderer, L"RptPartsRndrer", 107, CreateInstance<CReportPartsRenderer>},
     {CLSID_ReportGroupTreeRenderer, L"RptGroupTreeRndrer", 108},
     {CLSID_DatabaseLogonRenderer, L"DBLogonRndrer", 112},
     {CLSID_ParameterFieldsRenderer, L"ParamFieldsRndrer", 113},
     {CLSID_ToolbarRenderer, L"ToolbarRndrer", 114},
     {CLSID_StyleSheetManager, L"StyleSheetManager", 115, CreateInstance<CStyleSheetManager>},
-    {CLSID_ReportSmartTagRenderer, L"RptSmartTagRndrer", 116},
-    {CLSID_ReportMobileRenderer, L"RptMobileRndrer", 117},
+    {CLSID_ReportSmartTagRenderer, L"RptSmartTagRndrer", 116, CreateInstance<CReportSmartTagRenderer>},
+    {CLSID_ReportMobileRenderer, L"RptMobileRndrer", 117, CreateInstance<CReportMobileRenderer>},
     {CLSID_TavirelHTMLTextWriter, L"TavirelHTMLTextWriter", 101, CreateInstance<CTavirelHTMLTextWriter>},
     {CLSID_TVGridRenderer, L"TVGridRndrer", 124},
     {CLSID_MenuToolbarRenderer, L"MenuToolbarRndrer", 125},
