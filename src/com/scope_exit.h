@@ -17,4 +17,21 @@ private:
     Action m_action;
 };
 
+/// Gives a variable another value until the scope ends.
+template <class Value>
+class [[nodiscard]] ScopedValue {
+public:
+    ScopedValue(Value& variable, Value value) noexcept
+        : m_variable(variable), m_previous(std::exchange(variable, value))
+    {
+    }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+    ~ScopedValue() { m_variable = m_previous; }
+
+private:
+    Value& m_variable;
+    const Value m_previous;
+};
+
 } // namespace folvane

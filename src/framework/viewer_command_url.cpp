@@ -38,10 +38,11 @@ void ViewerCommandUrl::AppendValue(std::wstring_view value, ValueEncoding encodi
         return AppendLastStage(value, true, out);
     case ValueEncoding::UrlThenContext:
         return AppendLastStage(Join(Encoded{UrlEncode, value}), true, out);
+    case ValueEncoding::ContextThenUrl:
     case ValueEncoding::ContextTwice:
         WideStringBuilder firstStage;
         EncodeForContext(value, firstStage, m_browser);
-        return AppendLastStage(firstStage, true, out);
+        return AppendLastStage(firstStage, encoding == ValueEncoding::ContextTwice, out);
     }
 }
 

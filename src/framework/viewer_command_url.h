@@ -17,6 +17,8 @@ enum class ValueEncoding {
     Context,
     /// `UrlEncode`, then `EncodeForContext`.
     UrlThenContext,
+    /// `EncodeForContext`, then `UrlEncode`.
+    ContextThenUrl,
     /// `EncodeForContext` twice.
     ContextTwice,
 };

@@ -1,6 +1,8 @@
 #include "layout/renderer_cache.h"
 
+#include "layout/grid_object_renderer.h"
 #include "layout/html32/olap_grid_object_renderer32.h"
+#include "layout/subreport_renderer.h"
 #include "objects/fields/numeric_field_object_renderer.h"
 #include "objects/text/text_field_object_renderers.h"
 
@@ -37,6 +39,14 @@ std::unique_ptr<ReportObjectRenderer> CreateRenderer(RendererKind kind, ContentR
         return std::make_unique<GridObjectRenderer32>(renderer);
     case RendererKind_OlapGrid32:
         return std::make_unique<OlapGridObjectRenderer32>(renderer);
+    case RendererKind_PageSubreport:
+        return std::make_unique<PageSubreportObjectRenderer>(renderer);
+    case RendererKind_Subreport:
+        return std::make_unique<SubreportRenderer>(renderer);
+    case RendererKind_Grid:
+        return std::make_unique<GridObjectRenderer>(renderer);
+    case RendererKind_OlapGrid:
+        return std::make_unique<OlapGridObjectRenderer>(renderer);
     case RendererKind_ReportObject:
     default:
         return std::make_unique<ReportObjectRenderer>(renderer);

@@ -1,6 +1,7 @@
 #include "server/class_table.h"
 
 #include "content/report_mobile_renderer.h"
+#include "content/report_page_renderer.h"
 #include "content/report_parts_renderer.h"
 #include "content/report_smart_tag_renderer.h"
 #include "markup/device_info.h"
@@ -12,7 +13,7 @@ namespace folvane {
 namespace {
 
 constinit ClassEntry g_classTable[] = {
-    {CLSID_ReportPageRenderer, L"RptPageRndrer", 102},
+    {CLSID_ReportPageRenderer, L"RptPageRndrer", 102, CreateInstance<CReportPageRenderer>},
     {CLSID_ReportPartsRenderer, L"RptPartsRndrer", 107, CreateInstance<CReportPartsRenderer>},
     {CLSID_ReportGroupTreeRenderer, L"RptGroupTreeRndrer", 108},
     {CLSID_DatabaseLogonRenderer, L"DBLogonRndrer", 112},

@@ -1,0 +1,43 @@
+#include "content/report_page_renderer.h"
+
+#include "content/page_info.h"
+#include "framework/object_events.h"
+#include "layout/page_renderer.h"
+
+namespace folvane {
+
+void CReportPageRenderer::RenderContent(IUnknown& content, Markup& out)
+{
+    const auto page = Query<IReportPageContent>(content);
+    if (!page)
+        return;
+    NamedStep(L"RenderContent failed", LOCALE_NEUTRAL, [&] {
+        const ScopedZoom zoom(out, Content().zoomFactor);
+        Page()->pageNumber = GetOr(page, &IReportPageContent::get_PageNumber);
+        m_pageInfo = MakeObject<COTVPageInfo>(*page);
+        if (OutputSchema() == TavirelHtmlOutputSchema_Html40)
+            RenderPositionedPage(content, *page, out);
+    });
+}
+
+/// Sinks see the page itself as the first and the last object.
+void CReportPageRenderer::RenderPositionedPage(IUnknown& content, IReportPageContent& page, Markup& out)
+{
+    ObjectEvents events(*this);
+    events.FireBeforeRenderObject(content, out);
+    PageRenderer(*this).RenderPageBody(page, out);
+    events.FireAfterRenderObject(content, out);
+}
+
+HRESULT CReportPageRenderer::ToZoomedPixels(long twips, long* pixels) noexcept
+{
+    if (!pixels)
+        return E_INVALIDARG;
+    const ComPtr<ITavirelHTMLTextWriter>& writer = Properties().writer;
+    if (!Query<ITavirelHTMLTextWriterPort>(writer))
+        return E_FAIL;
+    return ComBoundary(ProductLCID(),
+                       [&] { *pixels = Markup(*writer).TwipsToPixels(TruncateToInt(twips * Content().zoomFactor)); });
+}
+
+} // namespace folvane
