@@ -1,0 +1,159 @@
+#include "content_of.h"
+#include "support/event_sink.h"
+
+#include <regex>
+
+namespace folvane::test {
+namespace {
+
+const DrillDownSpec kGroup = {.branch = L"0-1"};
+const BookmarkSpec kBookmark = {.objectName = L"part"};
+const std::string kGroupQuery = "brch=0-1&name=&drillname=";
+const std::string kBookmarkLink = "view?navbookmark=&name=part&uri=";
+
+/// Address and target of the first link, the address as a browser reads it; empty without a link.
+std::string LinkOf(ObjectBench& bench, const ObjectPtr& object)
+{
+    const std::string markup = std::regex_replace(bench.Render(object), std::regex("&amp;"), "&");
+    std::smatch link;
+    std::regex_search(markup, link, std::regex(R"-(href="([^"]*)"(?:[^>]* target="([^"]*)")?)-"));
+    return link[1].str() + (link[2].matched ? " in " + link[2].str() : "");
+}
+
+std::string LinkOf(const ObjectPtr& object, BenchOptions options = {})
+{
+    ObjectBench bench(std::move(options));
+    return LinkOf(bench, object);
+}
+
+BenchOptions WithScriptPrefix(BrowserType browser)
+{
+    return {.browser = browser, .commandPrefix = L"javascript:go('", .commandSuffix = L"')"};
+}
+
+/// Runs a check for a field and for a text with fields, which choose their link by the same rules.
+template <class Check>
+void ForFieldAndText(ObjectSpec object, Check&& check)
+{
+    object.text = L"a";
+    check(Field(object));
+    check(TextWithFields(object));
+}
+
+TEST(ObjectLink, IsTheHyperlinkElseTheBookmarkElseTheDrillDown)
+{
+    ObjectBench bench;
+    bench.Core().Content().hyperlinkTarget = Bstr(L"web");
+    bench.Core().Properties().drilldownTarget = Bstr(L"drill");
+    const std::pair<ObjectSpec, std::string> cases[] = {
+        {{.hyperlink = L"mailto:a", .drillDown = kGroup}, "mailto:a in web"},
+        {{.hyperlink = L"u", .bookmark = kBookmark}, "u in _self"},
+        {{.hasHyperlink = true, .bookmark = kBookmark}, ""},
+        {{.hyperlink = L"u", .hasHyperlink = Flag::Raw(1), .bookmark = kBookmark}, kBookmarkLink + " in _self"},
+        {{.drillDown = kGroup, .bookmark = kBookmark}, kBookmarkLink + " in _self"},
+        {{.drillDown = kGroup}, "view?" + kGroupQuery + " in drill"},
+        {{.drillDown = {.branch = L"0", .enabled = Flag::Raw(1)}}, ""},
+        {{.drillDown = {.enabled = true}}, ""},
+    };
+    for (const auto& [spec, expected] : cases)
+        ForFieldAndText(spec, [&](const ObjectPtr& object) { EXPECT_EQ(LinkOf(bench, object), expected); });
+
+    EXPECT_EQ(LinkOf(bench, Text({.text = L"a", .drillDown = kGroup})), "");
+}
+
+TEST(ObjectLink, FollowsTheHostsSwitches)
+{
+    ForFieldAndText({.drillDown = kGroup, .bookmark = kBookmark}, [](const ObjectPtr& object) {
+        ObjectBench bench;
+        bench.Core().Properties().enableReportObjectLinks = VARIANT_FALSE;
+        bench.Core().Page()->dataContext = Bstr(L"0");
+        EXPECT_EQ(LinkOf(bench, object), "view?" + kGroupQuery + "&nextpart=part in _self");
+
+        bench.Core().Properties().enableDrilldown = 1;
+        EXPECT_EQ(LinkOf(bench, object), "");
+
+        bench.Core().Properties().enableDrilldown = VARIANT_TRUE;
+        bench.Core().Page()->dataContext = Bstr(L"0-1");
+        EXPECT_EQ(LinkOf(bench, object), "");
+    });
+}
+
+TEST(DrillDownCommand, EncodesEachValueForTheBrowserAndThePrefix)
+{
+    const auto field = Field({.text = L"a",
+                              .name = L"a b",
+                              .drillDown = {.branch = L"0/1", .name = L" O'Neil \r\nmore", .groupNamePath = L"/g'"},
+                              .bookmark = {.objectName = L"n\"\\", .isLink = false}});
+    const std::string start = "brch=0%252F1&name=a%2520b&drillname=";
+    const std::string escapedEnd = "&nextpart=n%5C%22%5C%5C&gnpath=%2Fg%5C%27";
+
+    EXPECT_EQ(LinkOf(field), "view?" + start + "O%255C%2527Neil..." + escapedEnd + " in _self");
+    EXPECT_EQ(LinkOf(field, {.browser = BrowserSafari1}),
+              "view?" + start + "O%2527Neil...&nextpart=n%22%5C&gnpath=%2Fg%27 in _self");
+    EXPECT_EQ(LinkOf(field, WithScriptPrefix(BrowserIE6Up)),
+              "javascript:go('" + start + "O%255C%2527Neil..." + escapedEnd + "') in _self");
+    // Decoded once by the browser, a bare "%27" would end the host's string.
+    for (const BrowserType browser : {BrowserSafari1, BrowserUnidentified})
+        EXPECT_EQ(LinkOf(field, WithScriptPrefix(browser)),
+                  "javascript:go('" + start + "O%2527Neil..." + escapedEnd + "') in _self");
+}
+
+TEST(DrillDownCommand, CanBeExtendedByASinkAndOnSmallDevicesReplaced)
+{
+    const std::tuple<BenchOptions, std::string, std::string> cases[] = {
+        {{}, "", "view?" + kGroupQuery + "&x=1#end in _self"},
+        {kUnidentified, "", "view?" + kGroupQuery + "&x=1#end in _self"},
+        {kCompactHtml, kGroupQuery, "view?&x=1#end"},
+    };
+    for (const auto& [options, offered, expected] : cases) {
+        ForFieldAndText({.drillDown = kGroup}, [&](const ObjectPtr& object) {
+            ObjectBench bench(options);
+            bench.Core().Properties().commandSuffix = Bstr(L"#end");
+            std::vector<std::string> seen;
+            const EventSink sink(bench.Renderer(), [&](const Event& event) {
+                if (event.id != EventId::BeforeRenderDrilldown)
+                    return;
+                BSTR* const value = event.Argument(0).pbstrVal;
+                seen.push_back(ToUtf8(TextOrEmpty(*value)));
+                SysReAllocString(value, L"&x=1");
+            });
+            EXPECT_EQ(LinkOf(bench, object), expected);
+            EXPECT_THAT(seen, ElementsAre(offered));
+        });
+    }
+}
+
+TEST(BookmarkCommand, EncodesEachValueTwiceAndKeepsLineEndsOutOfScript)
+{
+    const auto field = Field({.text = L"a", .bookmark = {L"it's", L"a b", L"r:\n"}});
+    const std::string start = "navbookmark=a%2520b&name=it%2527s&uri=r%253A";
+    EXPECT_EQ(LinkOf(field, {.commandPrefix = L""}), start + "\n in _self");
+    EXPECT_EQ(LinkOf(field, WithScriptPrefix(BrowserSafari1)), "javascript:go('" + start + "%5Cn') in _self");
+}
+
+TEST(BookmarkCommand, CarriesWhatASinkLeavesInItsEvent)
+{
+    using Properties = IRenderReportPartBookmarkEventProperties;
+    ObjectBench bench;
+    const EventSink sink(bench.Renderer(), [&](const Event& event) {
+        if (const auto link = event.Context<Properties>())
+            Put(link, &Properties::put_ObjectName, Join(Get(link, &Properties::get_DataContext), L'&'));
+    });
+    EXPECT_EQ(LinkOf(bench, Text({.text = L"a", .bookmark = {L"old", L"context", L"uri"}})),
+              "view?navbookmark=context&name=context%2526&uri=uri in _self");
+    using enum EventId;
+    EXPECT_THAT(sink.Events(), ElementsAre(BeforeRenderObject, BeforeRenderObjectTag, BeforeRenderDetailTag,
+                                           BeforeRenderReportPartBookmark, AfterRenderDetailTag, AfterRenderObject));
+}
+
+TEST(BookmarkCommand, DoesWithoutATargetButNotWithAFailingOne)
+{
+    const auto field = Field({.text = L"a", .bookmark = {L"part", L"context", L"uri"}});
+    const ReturnNull missing("get_Target");
+    EXPECT_EQ(LinkOf(field), "view?navbookmark=&name=&uri=uri in _self");
+    const FailCall failure("get_Target");
+    EXPECT_THROW(RenderObject(field), _com_error);
+}
+
+} // namespace
+} // namespace folvane::test
