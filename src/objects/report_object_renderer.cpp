@@ -48,11 +48,11 @@ void ReportObjectRenderer::Render(IReportObject& model, const Placement& placeme
     }
     RenderContent(object, out);
     // A container's element closes itself, the wrapper too; an end tag more would close what holds the object.
-    if (NeedsEndTag(object)) {
-        if (hasWrapper)
-            out.RenderEndTag();
+    // The cell that stands in for it in a report part does not.
+    if (hasWrapper && NeedsEndTag(object))
         out.RenderEndTag();
-    }
+    if (NeedsEndTag(object) || m_renderer.Role() == ContentRole::Parts)
+        out.RenderEndTag();
     out.WriteLine();
 
     if (flags.needStyleAttribute && flags.posSizeAttribute && object.borderValues.hasDropShadow)

@@ -72,6 +72,24 @@ TEST(ObjectElement, HasAnIdThatNoNameCanLeave)
                                HasSubstr("background-color:#FFA500;")));
 }
 
+TEST(ObjectElement, OfAContainerLeavesNoElementOpenAndClosesNoneTooMany)
+{
+    struct ContainerRenderer : ReportObjectRenderer {
+        using ReportObjectRenderer::ReportObjectRenderer;
+        TagKey GetObjectTag(const ReportObject&) override { return TavirelHtmlTextWriterTag_CONTAINER_OBJECT; }
+        bool NeedsEndTag(const ReportObject&) override { return false; }
+    };
+    const auto object = Blank({.at = kArea, .verticalAlign = ReportVerticalAlignment_Bottom, .contentHeight = 300});
+    for (const auto& [role, end] :
+         {std::pair{ContentRole::Page, "\"></div>\r\n</tr>"}, {ContentRole::Parts, "\"></div></td>\r\n</tr>"}}) {
+        ObjectBench bench({.role = role});
+        Markup out(bench.Core().Writer());
+        out.RenderElement(TavirelHtmlTextWriterTag_Tr,
+                          [&] { ContainerRenderer(bench.Core()).Render(*object, {}, out); });
+        EXPECT_THAT(TextOf(out.Writer()), EndsWith(end));
+    }
+}
+
 TEST(ObjectElement, SurvivesExtremeAreasAndMissingPieces)
 {
     const ReturnNull noBorder("get_Border");
