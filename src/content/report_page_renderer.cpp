@@ -2,6 +2,7 @@
 
 #include "content/page_info.h"
 #include "framework/object_events.h"
+#include "layout/html32/page_renderer32.h"
 #include "layout/page_renderer.h"
 
 namespace folvane {
@@ -17,6 +18,8 @@ void CReportPageRenderer::RenderContent(IUnknown& content, Markup& out)
         m_pageInfo = MakeObject<COTVPageInfo>(*page);
         if (OutputSchema() == TavirelHtmlOutputSchema_Html40)
             RenderPositionedPage(content, *page, out);
+        else if (OutputSchema() == TavirelHtmlOutputSchema_Html32)
+            PageRenderer32(*this).Render(*page, out);
     });
 }
 

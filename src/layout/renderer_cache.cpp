@@ -2,6 +2,7 @@
 
 #include "layout/grid_object_renderer.h"
 #include "layout/html32/olap_grid_object_renderer32.h"
+#include "layout/html32/subreport_object_renderer32.h"
 #include "layout/subreport_renderer.h"
 #include "objects/fields/numeric_field_object_renderer.h"
 #include "objects/text/text_field_object_renderers.h"
@@ -35,6 +36,8 @@ std::unique_ptr<ReportObjectRenderer> CreateRenderer(RendererKind kind, ContentR
         return std::make_unique<TextFieldObjectNetscape4Renderer>(renderer);
     case RendererKind_SimpleTextField:
         return std::make_unique<SimpleTextFieldObjectRenderer>(renderer);
+    case RendererKind_Subreport32:
+        return std::make_unique<SubreportObjectRenderer32>(renderer);
     case RendererKind_Grid32:
         return std::make_unique<GridObjectRenderer32>(renderer);
     case RendererKind_OlapGrid32:

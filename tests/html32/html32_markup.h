@@ -8,6 +8,19 @@ namespace folvane::test {
 
 inline const BenchOptions kHtml32 = {.schema = TavirelHtmlOutputSchema_Html32, .placement = {}};
 
+inline ComPtr<IReportPageRenderer> Html32PageRenderer()
+{
+    auto renderer = Create<IReportPageRenderer>(CLSID_ReportPageRenderer);
+    CheckHResult(renderer->put_OutputSchema(TavirelHtmlOutputSchema_Html32));
+    CheckHResult(renderer->put_Device(MakeDevice(BrowserIE6Up).Get()));
+    return renderer;
+}
+
+inline std::string RenderPage(const PageSpec& page, const ComPtr<IReportPageRenderer>& renderer = Html32PageRenderer())
+{
+    return Rendered(renderer, MakePage(page));
+}
+
 /// `attributes` starts with a blank.
 inline std::string Tr(const std::string& cells, const std::string& attributes = "")
 {

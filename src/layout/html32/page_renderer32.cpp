@@ -1,20 +1,12 @@
 #include "layout/html32/page_renderer32.h"
 
 #include "com/items.h"
+#include "layout/continuous_layout.h"
 #include "layout/html32/table_writer32.h"
 
 namespace folvane {
 
 namespace {
-
-bool IsDropped(IReportSection& section, IReportPageContent& content)
-{
-    const long number = GetOr(content, &IReportPageContent::get_PageNumber);
-    const long last = GetOr(content, &IReportPageContent::get_LastPageNumber);
-    const ReportSectionKind kind = GetOr(section, &IReportSection::get_Kind);
-    return (kind == ReportSectionKind_PageHeader && number != 1) ||
-           (kind == ReportSectionKind_PageFooter && (last == -1 || number != last));
-}
 
 /// `shift` is the height of the sections that were dropped above this one.
 void CollectBoundaries(IReportSection& section, Twips shift, PageTable32& table)
@@ -46,12 +38,14 @@ PageTable32 PageRenderer32::BuildTable(IReportPageContent& content)
 {
     if (!m_renderer.Page())
         ThrowHResult(E_FAIL);
-    const bool isContinuous = !m_renderer.Page()->needRenderPageSection;
+    std::optional<ContinuousLayout> continuous;
+    if (!m_renderer.Page()->needRenderPageSection)
+        continuous.emplace(content);
 
     PageTable32 table;
     Twips shift = 0;
     for (IReportSection& section : ReadableItems<IReportSection>(GetOr(content, &IReportPageContent::get_Sections))) {
-        if (isContinuous && IsDropped(section, content))
+        if (continuous && continuous->Drops(section))
             shift += GetOr(section, &IReportSection::get_Height);
         else
             CollectBoundaries(section, shift, table);

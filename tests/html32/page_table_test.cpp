@@ -1,0 +1,195 @@
+#include "html32/html32_markup.h"
+#include "markup/html_text_writer_object.h"
+#include "support/event_sink.h"
+
+namespace folvane::test {
+namespace {
+
+/// One section that the objects are placed in.
+std::string RenderSection(long width, long height, std::vector<ObjectPtr> objects)
+{
+    return RenderPage({.sections = {{.width = width, .height = height, .objects = std::move(objects)}}});
+}
+
+TEST(PageTable, HasABoundaryAtEveryEdgeAndACellForEveryVisibleObject)
+{
+    EXPECT_EQ(RenderSection(3000, 900,
+                            {Named(L"low", {2000, 600, 1000, 300}), Named(L"wide", {0, 0, 2000, 300}),
+                             Named(L"tall", {1000, 300, 1000, 600}), Named(L"hidden", {7, 7, 7, 7}, false),
+                             Named(L"careless", {9, 9, 9, 9}, Flag::Raw(1))}),
+              R"(<table border="0" cellpadding="0" cellspacing="0" width="100%">)"
+              R"(<tr valign="top"><td width="33.333%"></td><td width="33.333%"></td><td width="33.333%"></td></tr>)"
+              R"(<tr valign="top"><td nowrap="true" colspan="2" title="wide" nowrap="true"></td>)"
+              "\r\n<td>&nbsp;</td></tr>"
+              R"(<tr valign="top"><td>&nbsp;</td><td nowrap="true" rowspan="2" title="tall" nowrap="true"></td>)"
+              "\r\n<td>&nbsp;</td></tr>"
+              R"(<tr valign="top"><td>&nbsp;</td><td nowrap="true" title="low" nowrap="true"></td>)"
+              "\r\n</tr></table>");
+}
+
+TEST(PageTable, EmptyRowsKeepTheirHeightAndColourUnlessTheyAreThin)
+{
+    EXPECT_EQ(RenderPage({}), LayoutTable(""));
+    EXPECT_EQ(RenderPage({.sections = {{.width = 3000, .height = 120, .background = RGB(0, 0, 0)},
+                                       {.width = 3000, .height = 119, .background = RGB(1, 1, 1)},
+                                       {.width = 2000, .height = 300, .background = RGB(255, 128, 0)},
+                                       {.width = 3000, .height = 150}}}),
+              LayoutTable(WidthRow({"66.667", "33.333"}) +
+                          Tr(Filler(R"( height="8px" colspan="2")"), R"( bgcolor="#000000")") +
+                          Tr(Filler(R"( height="20px" colspan="2")"), R"( bgcolor="#ff8000")") +
+                          Tr(Filler(R"( height="10px" colspan="2")"))));
+}
+
+TEST(PageTable, OfTwoClaimsToACellTheLaterWins)
+{
+    const auto tall = Named(L"tall", {0, 0, 1000, 600});
+    const auto low = Named(L"low", {0, 300, 1000, 300});
+    const std::string tallRows = WidthRow({"100.000"}) + Tr(CellOf("tall", R"( rowspan="2")"));
+
+    EXPECT_EQ(RenderSection(1000, 600, {low, Named(L"first", {0, 0, 1000, 300}), tall}),
+              LayoutTable(tallRows + Tr("")));
+    EXPECT_EQ(RenderSection(1000, 600, {tall, low}), LayoutTable(tallRows + Tr(CellOf("low"))));
+}
+
+TEST(PageTable, FillsUpFromWhereTheLastCellEndsEvenWhenThatIsInsideAnother)
+{
+    EXPECT_EQ(RenderSection(4000, 300, {Named(L"outer", {0, 0, 3000, 300}), Named(L"inner", {1000, 0, 1000, 300})}),
+              LayoutTable(WidthRow({"25.000", "25.000", "25.000", "25.000"}) +
+                          Tr(CellOf("outer", R"( colspan="3")") + CellOf("inner") + Filler(R"( colspan="2")"))));
+}
+
+TEST(PageTable, AnObjectWithoutWidthOrHeightTakesUpNoFurtherRow)
+{
+    EXPECT_EQ(RenderSection(1000, 900,
+                            {Named(L"flat", {0, 300, 1000, 0}), Named(L"thin", {0, 0, 0, 900}),
+                             Named(L"last", {0, 600, 1000, 300})}),
+              LayoutTable(WidthRow({"100.000"}) + Tr(CellOf("thin", R"( rowspan="3")") + Filler()) +
+                          Tr(CellOf("flat")) + Tr(CellOf("last"))));
+}
+
+TEST(PageTable, TakesPositionsOfAnySize)
+{
+    constexpr long kFar = 2'000'000'000;
+    EXPECT_EQ(RenderPage({.sections = {{.left = kFar,
+                                        .top = LONG_MAX,
+                                        .width = kFar,
+                                        .objects = {Named(L"b", {kFar / 2, 0, kFar / 2, 300}),
+                                                    Named(L"a", {0, 0, kFar / 2, 300})}}}}),
+              LayoutTable(WidthRow({"25.000", "25.000"}) + Tr(CellOf("a") + CellOf("b"))));
+
+    // Ends at the page's left edge, which is where widths are measured from.
+    EXPECT_THAT(RenderPage({.sections = {{.left = -4000, .width = 4000, .objects = {Named(L"a", {0, 0, 1000, 300})}}}}),
+                HasSubstr(WidthRow({"25.000", "75.000"})));
+}
+
+TEST(PageTable, InTheContinuousLayoutClosesUpOverDroppedHeadersAndFooters)
+{
+    const auto section = [](const wchar_t* name, ReportSectionKind kind) {
+        return SectionSpec{.width = 1000, .kind = kind, .objects = {Named(name, {0, 0, 1000, 300})}};
+    };
+    const struct {
+        VARIANT_BOOL needsPageSections;
+        long number;
+        long lastNumber;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {VARIANT_TRUE, 2, 3, {"top", "header", "body", "footer"}},
+        {VARIANT_FALSE, 1, -1, {"top", "header", "body"}},
+        {VARIANT_FALSE, 2, 3, {"top", "body"}},
+        {VARIANT_FALSE, 3, 3, {"top", "body", "footer"}},
+    };
+    for (const auto& [needsPageSections, number, lastNumber, shown] : cases) {
+        const auto renderer = Html32PageRenderer();
+        renderer->put_NeedRenderPageSection(needsPageSections);
+        std::string rows = WidthRow({"100.000"});
+        for (const std::string& name : shown)
+            rows += Tr(CellOf(name));
+
+        EXPECT_EQ(RenderPage({.number = number,
+                              .lastNumber = lastNumber,
+                              .sections = {section(L"top", ReportSectionKind_Ordinary),
+                                           section(L"header", ReportSectionKind_PageHeader),
+                                           section(L"body", ReportSectionKind_Ordinary),
+                                           section(L"footer", ReportSectionKind_PageFooter)}},
+                             renderer),
+                  LayoutTable(rows));
+    }
+}
+
+TEST(PageTable, GivesBorderAndBackgroundToTheContentOrToATableAroundIt)
+{
+    constexpr Area kArea = {0, 0, 1500, 300};
+    const BorderSpec lined = {.top = ReportLineStyle_Dot, .color = RGB(0, 0, 255)};
+    const BorderSpec filled = {.background = RGB(255, 0, 0)};
+
+    EXPECT_THAT(RenderSection(1500, 300, {CrossTab({.at = kArea, .border = filled})}),
+                HasSubstr(R"(<table height="20px" bgcolor="#ff0000" width="100%" height="100%">)"));
+    EXPECT_THAT(RenderSection(1500, 300, {CrossTab({.at = kArea})}),
+                HasSubstr(R"(><table width="100%" height="100%">)"));
+
+    const std::string wrapped = RenderSection(1500, 300, {OlapGrid({.at = kArea, .border = lined})});
+    EXPECT_THAT(wrapped, HasSubstr(R"(<table height="20px" border="1px" bordercolor="#0000ff" width="100px" )"
+                                   R"(cellpadding="0" cellspacing="0"><tr valign="top"><td><table border="0" )"));
+    // The cross-tab, the OLAP grid, the wrapper and the page.
+    EXPECT_THAT(wrapped, EndsWith("<td></td></tr></table></td></tr></table></td></tr></table></td>\r\n</tr></table>"));
+}
+
+size_t ConnectionCount(const ComPtr<IReportPageRenderer>& renderer)
+{
+    ComPtr<IConnectionPoint> point;
+    Require<IConnectionPointContainer>(renderer)->FindConnectionPoint(DIID__IFolvaneEvents, point.Put());
+    const auto connections = Get(point, &IConnectionPoint::EnumConnections);
+    size_t count = 0;
+    while (connections->Skip(1) == S_OK)
+        ++count;
+    return count;
+}
+
+TEST(PageTable, HostsSinksComeBeforeItsOwnAndSeeOnlyTheObjects)
+{
+    const auto renderer = Html32PageRenderer();
+    size_t objects = 0;
+    const EventSink sink(renderer, [&](const Event& event) {
+        objects += event.id == EventId::BeforeRenderObject;
+        if (const auto context = event.Context<IBeforeRenderObjectTagEventProperties>())
+            Markup(*Get(context, &IBeforeRenderObjectTagEventProperties::get_Writer))
+                .AddAttribute(TavirelHtmlTextWriterAttribute_Class, L"host");
+    });
+
+    EXPECT_THAT(RenderPage({.sections = {{.objects = {Blank()}}, {.objects = {Blank()}}}}, renderer),
+                HasSubstr(R"(<td class="host" nowrap="true")"));
+    EXPECT_EQ(objects, 2u);
+    EXPECT_EQ(ConnectionCount(renderer), 1u);
+}
+
+TEST(PageTable, AFailingObjectFailsTheRenderAndLeavesNoSinkBehind)
+{
+    const auto renderer = Html32PageRenderer();
+    const FailCall fault("get_IsHighlighted");
+
+    EXPECT_EQ(RenderFailure(renderer, PageOf({Blank()})).code, E_FAIL);
+    EXPECT_EQ(ConnectionCount(renderer), 0u);
+}
+
+class WriterWithoutRowSpans : public CTavirelHTMLTextWriter {
+public:
+    HRESULT AddAttribute(AttributeKey key, LPWSTR value) noexcept override
+    {
+        return key == TavirelHtmlTextWriterAttribute_Rowspan ? E_ACCESSDENIED
+                                                             : CTavirelHTMLTextWriter::AddAttribute(key, value);
+    }
+};
+
+TEST(PageTable, AFailureInsideItsSinkFailsTheRender)
+{
+    const auto renderer = Html32PageRenderer();
+    const auto writer = MakeObject<WriterWithoutRowSpans>();
+    writer->put_OutputSchema(TavirelHtmlOutputSchema_Html32);
+    renderer->put_HTMLTextWriter(writer.Get());
+
+    EXPECT_EQ(RenderFailure(renderer, PageOf({Named(L"tall", {0, 0, 10, 600}), Named(L"low", {10, 0, 10, 300})})).code,
+              E_FAIL);
+}
+
+} // namespace
+} // namespace folvane::test

@@ -1,0 +1,64 @@
+#include "html32/html32_markup.h"
+
+namespace folvane::test {
+namespace {
+
+std::string HrefOf(const ObjectPtr& subreport, const wchar_t* prefix = L"view?", const wchar_t* suffix = L"")
+{
+    const auto renderer = Html32PageRenderer();
+    Put(renderer, &IReportRenderBase::put_CommandPrefix, prefix);
+    Put(renderer, &IReportRenderBase::put_CommandSuffix, suffix);
+    // The dropped header moves the section up in the table, but not in the command.
+    renderer->put_NeedRenderPageSection(VARIANT_FALSE);
+    const std::string markup = RenderPage(
+        {.number = 2,
+         .sections = {{.height = 3000, .kind = ReportSectionKind_PageHeader}, {.left = 10, .objects = {subreport}}}},
+        renderer);
+
+    const std::string start = R"(<a href=")";
+    const size_t first = markup.find(start) + start.size();
+    return markup.substr(first, markup.find('"', first) - first);
+}
+
+TEST(Subreport32, OnDemandLinksToItsCentre)
+{
+    constexpr Area kArea = {100, 200, 1001, 500};
+    const ObjectSpec captioned = {.at = kArea, .drillDown = {.name = L"Caption"}};
+
+    EXPECT_EQ(HrefOf(OnDemandSubreport({.at = kArea, .drillDown = {.branch = L"0-1"}}, {.name = L"Sub'A"})),
+              R"(view?subrpt=0:Sub\'A:0-1:2:610-3450&amp;drillname=Sub\'A)");
+    EXPECT_THAT(HrefOf(OnDemandSubreport(captioned, {.name = L"Sub"})), EndsWith("drillname=Caption"));
+    EXPECT_THAT(HrefOf(OnDemandSubreport(captioned, {.name = L"Sub", .linkText = L"5%"})), EndsWith("drillname=5%"));
+    EXPECT_THAT(HrefOf(OnDemandSubreport(captioned, {.name = L"Sub", .linkText = L""})), EndsWith("drillname=Sub"));
+}
+
+TEST(Subreport32, NoValueEndsTheStringOfAScriptLink)
+{
+    EXPECT_EQ(HrefOf(OnDemandSubreport({.drillDown = {.branch = L"');", .name = L"%5c\n"}}, {.name = L"%27"}),
+                     L"javascript:go('", L"')"),
+              R"(javascript:go('subrpt=0:%2527:\');:2:760-3120&amp;drillname=%255c\n'))");
+}
+
+TEST(Subreport32, WithoutANameCannotBeLinkedTo)
+{
+    EXPECT_EQ(FailureOf(ComBoundary(0, [] { RenderObject(OnDemandSubreport(), kHtml32); })).code, E_INVALIDARG);
+}
+
+TEST(Subreport32, InPlaceIsATableInItsCellAndNeedsAPage)
+{
+    constexpr Area kArea = {0, 0, 1000, 300};
+    const auto subreport = InPlaceSubreport(
+        {.at = kArea}, {.content = MakePage({.sections = {{.width = 1000, .objects = {Named(L"inner", kArea)}}}})});
+
+    // The inner object is given a nowrap by the cells of both tables.
+    const std::string inner = LayoutTable(WidthRow({"100.000"}) + Tr(CellOf("inner", R"( nowrap="true")")));
+    EXPECT_EQ(RenderPage({.sections = {{.width = 1000, .objects = {subreport}}}}),
+              LayoutTable(WidthRow({"100.000"}) + Tr(R"(<td nowrap="true" nowrap="true">)" + inner + "</td>\r\n")));
+
+    BenchOptions parts = kHtml32;
+    parts.role = ContentRole::Parts;
+    EXPECT_EQ(FailureOf(ComBoundary(0, [&] { RenderObject(subreport, parts); })).code, E_FAIL);
+}
+
+} // namespace
+} // namespace folvane::test
