@@ -1,5 +1,6 @@
 #include "engine/pictures.h"
 
+#include "com/scope_exit.h"
 #include "engine/base/report_object_base.h"
 #include "engine/base/text_list.h"
 
@@ -59,6 +60,15 @@ ComPtr<IStream> MemoryStream(std::span<const BYTE> bytes)
         throw std::bad_alloc();
     stream->Seek({}, STREAM_SEEK_SET, nullptr);
     return stream;
+}
+
+std::vector<BYTE> FinishMetafile(HDC recorder)
+{
+    const HENHMETAFILE metafile = CloseEnhMetaFile(recorder);
+    const ScopeExit release([metafile] { DeleteEnhMetaFile(metafile); });
+    std::vector<BYTE> bytes(GetEnhMetaFileBits(metafile, 0, nullptr));
+    GetEnhMetaFileBits(metafile, static_cast<UINT>(bytes.size()), bytes.data());
+    return bytes;
 }
 
 ObjectPtr Picture(ObjectSpec object, PictureSpec picture)

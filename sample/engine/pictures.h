@@ -23,6 +23,9 @@ struct FlashSpec {
 // A copy of the bytes, in global memory.
 ComPtr<IStream> MemoryStream(std::span<const BYTE> bytes);
 
+// Closes a context made by CreateEnhMetaFile and gives the bytes of what was drawn on it.
+std::vector<BYTE> FinishMetafile(HDC recorder);
+
 ObjectPtr Picture(ObjectSpec object = {}, PictureSpec picture = {});
 ObjectPtr Graph(ObjectSpec object = {}, PictureSpec picture = {});
 ObjectPtr Flash(ObjectSpec object = {}, FlashSpec flash = {});
