@@ -5,6 +5,8 @@
 #include "layout/html32/subreport_object_renderer32.h"
 #include "layout/subreport_renderer.h"
 #include "objects/fields/numeric_field_object_renderer.h"
+#include "objects/pictures/flash_object_renderer.h"
+#include "objects/pictures/graph_object_renderer.h"
 #include "objects/text/text_field_object_renderers.h"
 
 namespace folvane {
@@ -50,6 +52,20 @@ std::unique_ptr<ReportObjectRenderer> CreateRenderer(RendererKind kind, ContentR
         return std::make_unique<GridObjectRenderer>(renderer);
     case RendererKind_OlapGrid:
         return std::make_unique<OlapGridObjectRenderer>(renderer);
+    case RendererKind_Image:
+        return std::make_unique<ImageObjectRenderer>(renderer);
+    case RendererKind_SimpleImage:
+        return std::make_unique<SimpleImageObjectRenderer>(renderer);
+    case RendererKind_SmartTagImage:
+        return std::make_unique<SmartTagImageObjectRenderer>(renderer);
+    case RendererKind_PageGraph:
+        return std::make_unique<PageGraphObjectRenderer>(renderer);
+    case RendererKind_PartGraph:
+        return std::make_unique<PartGraphObjectRenderer>(renderer);
+    case RendererKind_Graph:
+        return std::make_unique<GraphObjectRenderer>(renderer);
+    case RendererKind_Flash:
+        return std::make_unique<FlashObjectRenderer>(renderer);
     case RendererKind_ReportObject:
     default:
         return std::make_unique<ReportObjectRenderer>(renderer);

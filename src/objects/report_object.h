@@ -36,6 +36,9 @@ struct ReportObject {
         return info ? Get(info, getter, where) : Bstr();
     }
 
+    /// The report part that a drill-down leads to; empty without a bookmark.
+    Bstr NextPart() const;
+
     /// With a class of the host's own style sheet, only overridden properties are written.
     bool HasOwnClass() const noexcept { return !styleSheetName.empty(); }
 

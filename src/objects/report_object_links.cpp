@@ -23,6 +23,12 @@ Bstr TargetText(IReportPartBookmark* bookmark, HRESULT (IReportPartBookmarkTarge
 
 } // namespace
 
+Bstr ReportObject::NextPart() const
+{
+    return TargetText(Get(model, &IReportObject::get_ReportPartBookmark).Get(),
+                      &IReportPartBookmarkTarget::get_ObjectName);
+}
+
 void ReportObjectRenderer::GetHyperlinkUrl(const ReportObject& object, WideStringBuilder& url)
 {
     if (IsTrue(GetOr(object.model, &IReportObject::get_HasHyperlink)))
@@ -76,8 +82,7 @@ Bstr ReportObjectRenderer::GetDrilldownUrl(const ReportObject& object)
         .Add(L"name", object.Text(&Info::get_ObjectName), ValueEncoding::UrlThenContext)
         .Add(L"drillname", ShortenDrillName(object.Text(&Info::get_DrillDownName)), ValueEncoding::ContextTwice);
 
-    const auto bookmark = Get(object.model, &IReportObject::get_ReportPartBookmark);
-    if (const Bstr next = TargetText(bookmark.Get(), &IReportPartBookmarkTarget::get_ObjectName); !next.empty())
+    if (const Bstr next = object.NextPart(); !next.empty())
         command.Add(L"nextpart", next, ValueEncoding::Context);
     if (const Bstr path = object.Text(&Info::get_GroupNamePath); !path.empty())
         command.Add(L"gnpath", path, ValueEncoding::Context);

@@ -1,0 +1,77 @@
+#include "pictures/picture_bench.h"
+
+#include <set>
+#include <thread>
+
+namespace folvane::test {
+namespace {
+
+ObjectPtr Chart()
+{
+    return Graph({.at = kFrame,
+                  .name = L"Sales",
+                  .toolTip = L"a<b",
+                  .drillDown = {.branch = L"7"},
+                  .bookmark = {.objectName = L"Next", .isLink = false}});
+}
+
+/// The text from behind the first `start` to the next `end`.
+std::string Between(const std::string& text, const std::string& start, const std::string& end)
+{
+    const size_t first = text.find(start) + start.size();
+    return text.substr(first, text.find(end, first) - first);
+}
+
+TEST(ChartMarkup, APartChartIsAMapAndItsImageInsideWhatTheBrowserNeeds)
+{
+    const std::string call = "onclick=\"doGraphDrilldown_(event,'Sales','7','','','','Next','MAP')";
+    const std::string linked = "href=\"javascript:\" " + call + ";return false;";
+    const std::tuple<BrowserType, std::string, std::string, std::string> cases[] = {
+        {BrowserIE6Up, "", call, ""},
+        {BrowserIE52Mac, "", call, ""},
+        {BrowserSafari1_2Up, "", linked, ""},
+        {BrowserNetscape6, "<div style='position:relative'>", linked, "</div>"},
+        {BrowserUnidentified, "<ilayer><table><tr><td><layer>", linked, "</layer></td></tr></table></ilayer>"},
+    };
+    for (const auto& [browser, before, click, after] : cases) {
+        PictureBench bench({.role = ContentRole::Parts, .browser = browser});
+        EXPECT_EQ(bench.Content(Chart()),
+                  before + R"(<map id="MAP" name="MAP"><area shape="rect" coords="0,0,200,100" )" + click +
+                      R"(" alt="a&lt;b"></area></map><img src="get?p_GUID.png&amp;v" width="200px" height="100px" )"
+                      R"(usemap="#MAP" alt="a&lt;b" border="0">)" +
+                      after);
+        EXPECT_THAT(bench.Render(Chart()), HasSubstr("cursor:hand;"));
+    }
+}
+
+TEST(ChartMarkup, EngineTextStaysInsideItsScriptStrings)
+{
+    const auto chart =
+        Graph({.name = L"');a('", .drillDown = {L"\\"}, .bookmark = {.objectName = L"&#39;\"", .isLink = false}});
+    EXPECT_THAT(PictureBench({.role = ContentRole::Parts}).Content(chart),
+                HasSubstr(R"x((event,'\');a(\'','\\','','','','&amp;#39;\&quot;','MAP')")x"));
+}
+
+TEST(ChartMarkup, ChartsOfSeveralThreadsNeverShareAMapNumber)
+{
+    constexpr size_t kCharts = 200;
+    std::array<std::vector<std::string>, 4> numbers;
+    const auto render = [](std::vector<std::string>& own) {
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        for (ObjectBench bench({.role = ContentRole::Parts, .hasStyleSheet = false}); own.size() < kCharts;)
+            own.push_back(Between(Between(bench.Render(Chart()), "<map id=", " "), "_", "\""));
+        CoUninitialize();
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (auto& own : numbers)
+            threads.emplace_back(render, std::ref(own));
+    }
+    std::set<std::string> distinct;
+    for (const auto& own : numbers)
+        distinct.insert(own.begin(), own.end());
+    EXPECT_EQ(distinct.size(), numbers.size() * kCharts);
+}
+
+} // namespace
+} // namespace folvane::test
