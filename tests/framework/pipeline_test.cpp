@@ -1,0 +1,178 @@
+#include "support/event_sink.h"
+#include "support/rich_errors.h"
+
+#include "framework/render_base_impl.h"
+#include "framework/viewer_command_url.h"
+#include "markup/html_text_writer_object.h"
+
+namespace folvane::test {
+namespace {
+
+class LabelledSteps : public IReportRenderBaseImpl<IReportRenderBase> {
+public:
+    using InterfaceMap = Interfaces<IReportRenderBase, IConnectionPointContainer>;
+
+    LabelledSteps() { AcceptSinks(); }
+
+    std::function<void()> inStyleStep = [] {};
+
+private:
+    Bstr AddOnScript() override { return Bstr(L"[script]"); }
+    Bstr AddOnStyle(IUnknown&) override
+    {
+        inStyleStep();
+        return Bstr(L"[style]");
+    }
+    void RenderContent(IUnknown&, Markup& out) override { out.Write(L"[content]"); }
+    void RenderDebugInfo(IUnknown&, Markup& out) override { out.Write(L"[debug]"); }
+};
+
+class Pipeline : public testing::Test {
+protected:
+    std::string Output() { return Rendered(m_renderer, m_content); }
+
+    static void Answer(const Event& event, size_t argument, const wchar_t* text)
+    {
+        ASSERT_EQ(event.Argument(argument).vt, VT_BYREF | VT_BSTR);
+        SysReAllocString(event.Argument(argument).pbstrVal, text);
+    }
+
+    const ComObjectPtr<LabelledSteps> m_renderer = MakeObject<LabelledSteps>();
+    const ComPtr<IUnknown> m_content = MakePage();
+};
+
+TEST_F(Pipeline, RunsItsStepsInOrderAndKeepsTheWritersEarlierText)
+{
+    EXPECT_EQ(Output(), "[script][style][content][debug]");
+    m_renderer->put_RenderHTMLTag(VARIANT_TRUE);
+    m_renderer->put_RenderBodyTag(VARIANT_TRUE);
+    EXPECT_EQ(Output(), "[script][style][content][debug]<html><body>[script][style][content][debug]</body></html>");
+    EXPECT_EQ(RenderFailure(m_renderer, nullptr).code, E_POINTER);
+    EXPECT_EQ(m_renderer->Render(m_content.Get(), nullptr), E_POINTER);
+}
+
+TEST_F(Pipeline, LetsASinkAddReplaceAndSuppressMarkup)
+{
+    const EventSink sink(m_renderer, [](const Event& event) {
+        EXPECT_TRUE(event.Context<ITavirelHTMLTextWriter>());
+        switch (event.id) {
+        case EventId::BeforeRender:
+        case EventId::BeforeRenderContent:
+            *event.Argument(1).pboolVal = VARIANT_TRUE;
+            return Answer(event, 2, L"<before>");
+        case EventId::OnRenderScript:
+            *event.Argument(2).pboolVal = 1;
+            return Answer(event, 3, L"unused");
+        case EventId::OnRenderStyle:
+            return Answer(event, 3, Join(L"own ", event.Argument(1).bstrVal).c_str());
+        default:
+            return Answer(event, 1, L"<after>");
+        }
+    });
+    EXPECT_EQ(Output(), "<html><before>own [style]\r\n<body><before>[content][debug]<after></body><after></html>");
+    EXPECT_THAT(sink.Events(),
+                ElementsAre(EventId(101), EventId(103), EventId(104), EventId(105), EventId(106), EventId(102)));
+
+    m_renderer->put_HTMLTextWriter(nullptr);
+    EXPECT_EQ(Output(), "<html><body><before>own [style]<before>[content][debug]<after></body><after></html>");
+}
+
+TEST_F(Pipeline, CallsLaterSinksWhateverEarlierOnesDo)
+{
+    EventSink leaving(m_renderer, [&](const Event& event) {
+        leaving.Disconnect();
+        Answer(event, 2, L"first");
+    });
+    const EventSink failing(m_renderer, nullptr, E_FAIL);
+    const EventSink last(m_renderer, [](const Event& event) {
+        if (event.id == EventId::BeforeRender)
+            Answer(event, 2, Join(*event.Argument(2).pbstrVal, L", last").c_str());
+    });
+    EXPECT_EQ(Output(), "first, last[script][style][content][debug]");
+    EXPECT_EQ(leaving.Events().size(), 1U);
+    EXPECT_EQ(failing.Events().size(), 6U);
+}
+
+TEST_F(Pipeline, NamesTheStepInWhichTheHostsWriterFailed)
+{
+    struct FullWriter : CTavirelHTMLTextWriter {
+        HRESULT RenderEndTag() noexcept override { return STG_E_MEDIUMFULL; }
+    };
+    const RichErrors rich;
+    m_renderer->put_HTMLTextWriter(MakeObject<FullWriter>().Get());
+    m_renderer->put_RenderHTMLTag(VARIANT_TRUE);
+
+    Bstr markup;
+    EXPECT_EQ(m_renderer->Render(m_content.Get(), markup.Put()), E_FAIL);
+    const std::vector<ErrorLink> chain = RichErrors::Chain();
+    ASSERT_EQ(chain.size(), 2U);
+    EXPECT_EQ(chain[0].failure.description, "OnAfterRender failed");
+    EXPECT_EQ(chain[1].failure.code, STG_E_MEDIUMFULL);
+}
+
+TEST_F(Pipeline, FailsWithoutMarkupOnAStandardException)
+{
+    m_renderer->inStyleStep = [] { throw std::bad_alloc(); };
+    const Failure failure = RenderFailure(m_renderer, m_content);
+    EXPECT_EQ(failure.code, E_UNEXPECTED);
+    EXPECT_NE(failure.description, "");
+}
+
+TEST_F(Pipeline, SetsUpOnlyTheWriterAndDeviceThatItMakesItself)
+{
+    m_renderer->put_OutputSchema(TavirelHtmlOutputSchema_Wml);
+    m_renderer->put_ScreenResolution(120);
+    const auto writer = Get(m_renderer, &IReportRenderBase::get_HTMLTextWriter);
+    m_renderer->put_OutputSchema(TavirelHtmlOutputSchema_Html32);
+    Output();
+    EXPECT_TRUE(Get(m_renderer, &IReportRenderBase::get_HTMLTextWriter) == writer);
+    EXPECT_EQ(Get(writer, &ITavirelHTMLTextWriter::get_OutputSchema), TavirelHtmlOutputSchema_Wml);
+    EXPECT_EQ(Markup(*writer).TwipsToPixels(1440), 120);
+
+    const auto device = Get(m_renderer, &IReportRenderBase::get_Device);
+    EXPECT_EQ(Get(device, &ITavirelReportDeviceInfo::get_BrowserType), BrowserUnidentified);
+    EXPECT_TRUE(Get(device, &ITavirelReportDeviceInfo::get_IsHTMLClient));
+    EXPECT_TRUE(Get(device, &ITavirelReportDeviceInfo::get_IsHtmlUpLevel));
+}
+
+TEST_F(Pipeline, GivesEachSinkTheLowestFreeSlot)
+{
+    struct Deaf : DispatchSink {
+        HRESULT OnEvent(const Event&) override { return S_OK; }
+    };
+    ConnectionPoint& point = m_renderer->Events().Point();
+    const auto connect = [&] { return Get(point, &IConnectionPoint::Advise, MakeObject<Deaf>().Get()); };
+    for (DWORD cookie = 1; cookie <= 5; ++cookie)
+        EXPECT_EQ(connect(), cookie);
+    EXPECT_EQ(point.Unadvise(2), S_OK);
+    for (const DWORD unused : {0, 2, 8, 9})
+        EXPECT_EQ(point.Unadvise(unused), CONNECT_E_NOCONNECTION);
+
+    std::vector<DWORD> cookies;
+    const auto connections = Get(point, &IConnectionPoint::EnumConnections);
+    for (CONNECTDATA connection; connections->Next(1, &connection, nullptr) == S_OK; connection.pUnk->Release())
+        cookies.push_back(connection.dwCookie);
+    EXPECT_THAT(cookies, ElementsAre(1, 3, 4, 5));
+    EXPECT_EQ(connect(), 2U);
+
+    DWORD cookie = 0;
+    EXPECT_EQ(point.Advise(MakeDevice(BrowserIE3).Get(), &cookie), CONNECT_E_CANNOTCONNECT);
+}
+
+TEST(ViewerCommandUrl, ScriptEscapesEveryValueOnlyBehindAScriptPrefix)
+{
+    const auto url = [](const wchar_t* prefix, BrowserType browser) {
+        return ToUtf8(ViewerCommandUrl(prefix, L"!", browser)
+                          .Add(L"u", L"'", ValueEncoding::Url)
+                          .Add(L"c", L"'", ValueEncoding::Context)
+                          .Add(L"uc", L"'", ValueEncoding::UrlThenContext)
+                          .Add(L"cc", L"'", ValueEncoding::ContextTwice)
+                          .Url());
+    };
+    EXPECT_EQ(url(L"v?", BrowserSafari1), "v?u=%27&c=%27&uc=%2527&cc=%2527!");
+    EXPECT_EQ(url(L"v?", BrowserIE6Up), "v?u=%27&c=%5C%27&uc=%2527&cc=%255C%2527!");
+    EXPECT_EQ(url(L" JavaScript:f('", BrowserSafari1), " JavaScript:f('u=%5C%27&c=%5C%27&uc=%2527&cc=%2527!");
+}
+
+} // namespace
+} // namespace folvane::test

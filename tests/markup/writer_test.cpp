@@ -1,0 +1,248 @@
+#include "support/support.h"
+
+#include "markup/css_values.h"
+#include "markup/markup.h"
+#include "markup/text_writer.h"
+
+#include <functional>
+
+namespace folvane::test {
+namespace {
+
+constexpr auto kHtml32 = TavirelHtmlOutputSchema_Html32;
+constexpr auto kHtml40 = TavirelHtmlOutputSchema_Html40;
+constexpr auto kCHtml = TavirelHtmlOutputSchema_cHtml;
+constexpr auto kWml = TavirelHtmlOutputSchema_Wml;
+
+std::string Written(TavirelHtmlOutputSchema schema, const std::function<void(Markup&)>& write)
+{
+    Markup out(schema, L" ");
+    write(out);
+    return TextOf(out.Writer());
+}
+
+TEST(Writer, GivesOneObjectTheFormOfEachSchema)
+{
+    const auto write = [](Markup& out) {
+        out.AddAttribute(TavirelHtmlTextWriterAttribute_Title, L"a<é");
+        out.WriteTwipsPosition(1440, 720);
+        out.WriteTwipsSize(1440, 720);
+        out.AddStyleAttribute(TavirelHtmlTextWriterStyle_BackgroundColor, L"#ff0000");
+        out.RenderElement(TavirelHtmlTextWriterTag_REPORT_OBJECT, [&] {
+            out.WriteStyleInPoints(TavirelHtmlTextWriterStyle_FontSize, 180);
+            out.AddStyleAttribute(TavirelHtmlTextWriterStyle_FontWeight, L"Bold");
+            out.RenderElement(TavirelHtmlTextWriterTag_PARAGRAPH, [&] { out.RenderLinkText(L"$5", L"u?a&b=$"); });
+        });
+        out.WriteLine();
+    };
+    const char* const html40 = R"(<div title="a&lt;&#233;" style="top:96px;left:48px;width:96px;height:48px;)"
+                               R"(background-color:#ff0000;"><p style="font-size:8pt;font-weight:Bold;">$5</p></div>)"
+                               "\r\n";
+    EXPECT_EQ(Written(kHtml40, write), html40);
+    EXPECT_EQ(Written(TavirelHtmlOutputSchema_TVSmartTag, write), html40);
+    EXPECT_EQ(Written(kHtml32, write),
+              R"(<td title="a&lt;&#233;" bgcolor="#ff0000"><p><font size="1"><b>$5</b></font></p></td>)"
+              "\r\n");
+    EXPECT_EQ(Written(kCHtml, write), "<p title=\"a&lt;&#233;\"><p><b>$5</b></p></p>\r\n");
+    EXPECT_EQ(Written(kWml, write), R"(<small><b><small><b><small><b><a href="u?a&amp;b=$$">$$5</a>)"
+                                    "</b></small></b></small></b><br/></small>\r\n");
+}
+
+TEST(Writer, KeepsWaitingAttributesApartFromWhatIsWrittenAtOnce)
+{
+    EXPECT_EQ(Written(kHtml40,
+                      [](Markup& out) {
+                          out.AddAttribute(TavirelHtmlTextWriterAttribute_Id, L"a<b");
+                          out.AddAttribute(TavirelHtmlTextWriterAttribute_TAVIREL_BORDER, nullptr);
+                          out.WriteBeginTag(L"x");
+                          out.WriteAttribute(L"n", L"<");
+                          out.WriteChar(L'>');
+                          out.WriteFontSizeStyle(L"font-size", 240);
+                          out.WriteEndTag(L"x");
+                          out.RenderBeginTag(TavirelHtmlTextWriterTag_SMARTTAG_SHAPE);
+                          out.RenderBeginTag(TavirelHtmlTextWriterTag_CONTAINER_OBJECT);
+                          out.RenderEmptyElement(TavirelHtmlTextWriterTag_Img);
+                          out.RenderEmptyElement(TavirelHtmlTextWriterTag_Br);
+                          out.RenderEndTag();
+                          out.RenderEndTag();
+                      }),
+              R"(<x n="<">font-size:11pt;</x><v:shape id="a<b" border=""><div></div><img><br></br></v:shape>)");
+}
+
+TEST(Writer, ConvertsTwips)
+{
+    const struct {
+        int twips;
+        double zoom;
+        int resolution;
+        const char* expected;
+    } cases[] = {
+        {36, 1, 96, "top:2px;height:1.80pt;font-size:0pt;"},
+        {37, 1, 96, "top:3px;height:1.85pt;font-size:0pt;"},
+        {-14, 1, 96, "top:-1px;height:-0.70pt;font-size:-1pt;"},
+        {0, 1, 96, "top:0px;height:0.00pt;font-size:-1pt;"},
+        {1440, 0.5, 120, "top:60px;height:36.00pt;font-size:35pt;"},
+        {1440, 1, 0, "top:96px;height:72.00pt;font-size:71pt;"},
+        {1440, NAN, 96, "top:0px;height:0.00pt;font-size:-1pt;"},
+        {INT_MIN, INFINITY, INT_MAX, "top:-2147483647px;height:-107374182.34pt;font-size:-107374183pt;"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_THAT(Written(kHtml40,
+                            [&](Markup& out) {
+                                out.Port().put_ZoomFactor(row.zoom);
+                                out.Port().put_HorizontalResolution(row.resolution);
+                                out.WriteStyleInPixels(TavirelHtmlTextWriterStyle_TOP, row.twips);
+                                out.WriteStyleInPoints(TavirelHtmlTextWriterStyle_Height, row.twips);
+                                out.WriteStyleInPoints(TavirelHtmlTextWriterStyle_FontSize, row.twips);
+                                out.RenderBeginTag(TavirelHtmlTextWriterTag_P);
+                            }),
+                    HasSubstr(row.expected));
+    }
+    EXPECT_EQ(Written(kHtml40,
+                      [](Markup& out) {
+                          out.WriteCoordsInPixels(15, 30, 45, 60);
+                          out.WriteAttributeInPixels(TavirelHtmlTextWriterAttribute_TAVIREL_WIDTH, 150);
+                          out.WriteTwipsClipRect(15, 30, 45, 60);
+                          out.RenderBeginTag(TavirelHtmlTextWriterTag_Area);
+                      }),
+              R"html(<area coords="1,2,3,4" width="10px" style="clip:rect(1px,4px,3px,2px);">)html");
+}
+
+TEST(Writer, IsSetUpOnlyBeforeItsFirstWriteAndKeepsItsTextThroughAReset)
+{
+    const auto writer = Create<ITavirelHTMLTextWriter>(CLSID_TavirelHTMLTextWriter);
+    Bstr text;
+    EXPECT_EQ(writer->WriteStyleInPoints(TavirelHtmlTextWriterStyle_TEXT_INDENT, 20), E_UNEXPECTED);
+    EXPECT_EQ(writer->ToString(text.Put()), E_UNEXPECTED);
+
+    writer->RenderBeginTag(TavirelHtmlTextWriterTag_Tr);
+    EXPECT_EQ(writer->put_OutputSchema(kHtml32), E_UNEXPECTED);
+    EXPECT_EQ(writer->put_TabString(nullptr), E_UNEXPECTED);
+    writer->Reset();
+    EXPECT_EQ(writer->put_OutputSchema(kHtml32), S_OK);
+    writer->RenderBeginTag(TavirelHtmlTextWriterTag_Tr);
+    EXPECT_EQ(TextOf(*writer), R"(<tr><tr valign="top">)");
+}
+
+TEST(Writer, RefusesUnknownStandardKeysAndSchemasAndIgnoresUnknownExtendedKeys)
+{
+    for (const auto schema : {kHtml32, kHtml40, kCHtml, kWml}) {
+        const Markup out(schema, L"");
+        ITavirelHTMLTextWriter& writer = out.Writer();
+        EXPECT_EQ(writer.RenderBeginTag(TagKey(99)), E_INVALIDARG);
+        EXPECT_EQ(writer.AddAttribute(AttributeKey(43), nullptr), E_INVALIDARG);
+        EXPECT_EQ(writer.WriteStyleInPixels(StyleKey(20), 0), E_INVALIDARG);
+        EXPECT_EQ(writer.AddStyleAttribute(StyleKey(-1), nullptr), E_INVALIDARG);
+        EXPECT_EQ(writer.AddAttribute(AttributeKey(536), nullptr), S_OK);
+        EXPECT_EQ(writer.AddStyleAttribute(StyleKey(524), nullptr), S_OK);
+        EXPECT_EQ(writer.RenderBeginTag(TagKey(505)), S_OK);
+        writer.RenderBeginTag(TavirelHtmlTextWriterTag_P);
+        EXPECT_EQ(TextOf(writer), "<p>");
+    }
+    const Markup unknown(TavirelHtmlOutputSchema(7), L"");
+    EXPECT_EQ(Get(unknown.Writer(), &ITavirelHTMLTextWriter::get_OutputSchema), 7);
+    EXPECT_EQ(unknown.Writer().WriteLine(), E_FAIL);
+}
+
+TEST(WriterPort, BoundsTheZoomBySchemaAndConvertsWithoutIt)
+{
+    const std::tuple<TavirelHtmlOutputSchema, double, double> zooms[] = {
+        {kHtml40, 7, 5}, {kHtml40, 0.05, 0.1}, {kHtml32, 0.05, 0.5}, {kWml, 0.05, 0.05}};
+    for (const auto& [schema, wanted, stored] : zooms) {
+        const Markup out(schema, L"");
+        out.Port().put_ZoomFactor(wanted);
+        EXPECT_EQ(Get(out.Port(), &ITavirelHTMLTextWriterPort::get_ZoomFactor), stored);
+        EXPECT_EQ(out.TwipsToPixels(1440), 96);
+    }
+
+    const Markup out(kHtml40, L"");
+    int x = 1, y = -15;
+    EXPECT_EQ(out.Port().PixelPointToTwipPoint(&x, nullptr), E_INVALIDARG);
+    EXPECT_EQ(out.Port().PixelPointToTwipPoint(&x, &y), S_OK);
+    EXPECT_EQ(std::pair(x, y), std::pair(15, 0));
+    out.Port().put_HorizontalResolution(0);
+    EXPECT_EQ(out.Port().PixelsToTwips(&x), E_INVALIDARG);
+    EXPECT_EQ(out.TwipsToPixels(1440), 0);
+}
+
+TEST(Html32Writer, TurnsADivIntoATableAndLetsCellsInheritFonts)
+{
+    EXPECT_EQ(
+        Written(kHtml32,
+                [](Markup& out) {
+                    out.AddAttribute(TavirelHtmlTextWriterAttribute_Align, L"center");
+                    out.AddStyleAsStringAttribute(L"Background-Image", L"URL(back.gif)");
+                    out.AddStyleAttribute(TavirelHtmlTextWriterStyle_Height, L"12.5");
+                    out.AddStyleAttribute(TavirelHtmlTextWriterStyle_FontFamily, L"Arial");
+                    out.AddStyleAttribute(TavirelHtmlTextWriterStyle_TextDecoration, L"underline line-through");
+                    out.RenderElement(TavirelHtmlTextWriterTag_Div, [&] {
+                        out.AddStyleAttribute(TavirelHtmlTextWriterStyle_Color, L"red");
+                        out.AddStyleAttribute(TavirelHtmlTextWriterStyle_FontStyle, L"oblique");
+                        out.RenderEmptyElement(TavirelHtmlTextWriterTag_Td);
+                    });
+                    out.RenderEmptyElement(TavirelHtmlTextWriterTag_Td);
+                }),
+        R"(<table align="center" height="12px" background="back.gif" cellpadding="0" cellspacing="0" border="0" width="100%">)"
+        R"(<tr><td align="center"><font face="Arial"><u><strike>)"
+        R"(<td><font face="Arial" color="red"><i><u><strike></strike></u></i></font></td>)"
+        R"(</strike></u></font></td></tr></table><td></td>)");
+}
+
+TEST(WmlWriter, ReopensInheritedFontsAndForgetsThoseOfAParagraph)
+{
+    EXPECT_EQ(Written(kWml,
+                      [](Markup& out) {
+                          out.AddStyleAsStringAttribute(L"FONT-SIZE", L"24pt");
+                          out.RenderElement(TavirelHtmlTextWriterTag_Table, [&] {
+                              out.RenderElement(TavirelHtmlTextWriterTag_Td, [&] { out.RenderText(L"a"); });
+                          });
+                          out.AddStyleAttribute(TavirelHtmlTextWriterStyle_FontWeight, L"bold");
+                          out.RenderElement(TavirelHtmlTextWriterTag_P, [&] { out.RenderLinkText(L"b", nullptr); });
+                          out.RenderElement(TavirelHtmlTextWriterTag_WmlBr, [&] {
+                              out.AddStyleAttribute(TavirelHtmlTextWriterStyle_TextDecoration, L"underline");
+                              out.RenderText(L"c");
+                          });
+                      }),
+              "<table><td><big><big>a</big></big></td></table><p>b</p><u>c</u><br/>");
+}
+
+TEST(FontSizes, MapToTheSizesOfSchemasWithoutStyleSheets)
+{
+    const std::array<std::wstring_view, 3> cases[] = {
+        {L"8pt", L"1", L"small"}, {L" 10.5PT", L"3", L""},      {L"18pt", L"5", L""},        {L"24pt", L"6", L"big"},
+        {L"25pt", L"7", L"big"},  {L"X-Small", L"2", L"small"}, {L"xx-large", L"7", L"big"}, {L"small", L"", L"small"},
+        {L"16px", L"", L""},      {L"7", L"", L"small"},        {L"-5pt", L"", L""},         {L"12 pt", L"", L""},
+        {L" ", L"", L""}};
+    for (const auto& [css, html32, wml] : cases)
+        EXPECT_EQ(std::pair(FontSizeToHtml32Size(css), FontSizeToWmlSize(css)), std::pair(html32, wml)) << ToUtf8(css);
+}
+
+TEST(IndentPrintWriter, IndentsOnlyAfterALineThatItEndedItself)
+{
+    StringWriter text;
+    IndentPrintWriter writer(text, L"\t", 2);
+    writer.WriteLine(L"a");
+    writer.Write(L"b");
+    writer.WriteLine();
+    writer.Write(L"c");
+    EXPECT_EQ(ToUtf8(text.ToString()), "a\r\n\t\tb\r\nc");
+}
+
+TEST(DeviceInfo, TellsClientsByTheirExactMimeTypeAndAlwaysClaimsToBeIE)
+{
+    using Device = ITavirelReportDeviceInfo;
+    const auto device = MakeDevice(BrowserNetscape6, L"text/vnd.wap.wml");
+    EXPECT_EQ(device->InitWithoutRequest(BrowserIE3, nullptr, 0, 0), E_INVALIDARG);
+    EXPECT_EQ(Get(device, &Device::get_BrowserType), BrowserNetscape6);
+    EXPECT_EQ(Get(device, &Device::get_IsIE), VARIANT_TRUE);
+    EXPECT_EQ(Get(device, &Device::get_IsWMLClient), VARIANT_TRUE);
+
+    device->InitWithoutRequest(BrowserIE3, Bstr(L"TEXT/HTML").Get(), 1, 1);
+    EXPECT_EQ(Get(device, &Device::get_IsHTMLClient), VARIANT_FALSE);
+    EXPECT_EQ(Get(device, &Device::get_IsPDAClient), VARIANT_TRUE);
+    EXPECT_EQ(device->get_BrowserType(nullptr), E_INVALIDARG);
+    EXPECT_EQ(device->get_IsIE(nullptr), E_POINTER);
+}
+
+} // namespace
+} // namespace folvane::test

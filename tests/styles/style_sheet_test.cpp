@@ -1,0 +1,110 @@
+#include "support/support.h"
+
+#include "markup/markup.h"
+
+namespace folvane::test {
+namespace {
+
+class StyleSheet : public testing::Test {
+protected:
+    /// The rules that are new with this content.
+    std::string Rules(const ComPtr<IUnknown>& content)
+    {
+        CheckHResult(m_manager->BuildStyleSheet(content.Get()));
+        const Markup out(TavirelHtmlOutputSchema_Html40, L"");
+        CheckHResult(m_manager->RenderStyleSheet(&out.Writer()));
+        return TextOf(out.Writer());
+    }
+
+    std::string ClassOf(const FontSpec& font)
+    {
+        const auto registry = Get(m_manager, &IStyleSheetManager::getFontColorManager);
+        return Readable(Get(registry, &IOTVFontColorManager::GetCSSClassName, MakeFont(font).Get()));
+    }
+
+    const ComPtr<IStyleSheetManager> m_manager = Create<IStyleSheetManager>(CLSID_StyleSheetManager);
+};
+
+TEST_F(StyleSheet, WritesOneRuleForEachDistinctStyle)
+{
+    const FontSpec fancy = {.family = L"",
+                            .size = 250,
+                            .weight = 501,
+                            .italic = true,
+                            .underline = true,
+                            .strikethrough = true,
+                            .color = kTransparent};
+    const BorderSpec framed = {.left = ReportLineStyle_Double,
+                               .top = ReportLineStyle(5),
+                               .color = RGB(255, 0, 0),
+                               .background = RGB(255, 255, 255),
+                               .dropShadow = true};
+    EXPECT_EQ(
+        Rules(PageOf({Field({.font = {.weight = 500}}), Field({.font = fancy, .border = framed}),
+                      Field({.font = {.weight = 500}})})),
+        "    .fc1-0 {font-size:9pt;color:#000000;font-family:Arial;font-weight:normal;}\r\n"
+        "    .fc1-1 {font-size:11pt;font-family:;font-weight:bold;font-style:italic;text-decoration:underline line-through;}\r\n"
+        "    .ad1-0 {border-color:#000000;border-left-width:0;border-right-width:0;border-top-width:0;border-bottom-width:0;}\r\n"
+        "    .ad1-1 {background-color:#ffffff;layer-background-color:#ffffff;border-color:#ff0000;border-style:solid;border-width:0px;"
+        "border-left-style:double;border-left-width:5;border-right-width:0;border-top-width:1;"
+        "border-bottom-style:outset;border-bottom-width:0;}\r\n");
+}
+
+TEST_F(StyleSheet, NumbersStylesInTheOrderOfTheWalk)
+{
+    const auto font = [](OLE_COLOR order) { return FontSpec{.color = order}; };
+    const auto field = [&](OLE_COLOR order) { return Field({.font = font(order)}); };
+    const TextLineSpec line = {.elements = {{.runs = {{L"b", font(1)}, {L"c", font(2)}}}}, .runs = {{L"a", font(0)}}};
+    Rules(MakePage(
+        {.number = 3,
+         .sections = {{.objects = {Text({}, {.paragraphs = {{.lines = {line}}}}),
+                                   InPlaceSubreport({.cssClass = L"own"}, {.content = PageOf({field(99)})}),
+                                   InPlaceSubreport({.font = font(3)}, {.content = PageOf({field(4)})}),
+                                   OlapGrid({}, {.headerObjects = {field(5)},
+                                                 .crossTab = CrossTab({}, {.objects = {field(6)}})}),
+                                   TextWithFields({.text = L"hidden", .font = font(7), .visible = false})}}}}));
+    for (OLE_COLOR order = 0; order <= 7; ++order)
+        EXPECT_EQ(ClassOf(font(order)), "fc3-" + std::to_string(order));
+    EXPECT_EQ(ClassOf(font(99)), "");
+}
+
+TEST_F(StyleSheet, HasARuleForEveryClassThatItNames)
+{
+    const auto page = [](long number) { return MakePage({.number = number, .sections = {{.objects = {Field()}}}}); };
+    m_manager->BuildStyleSheet(page(1).Get());
+    EXPECT_THAT(Rules(page(1)), StartsWith("    .fc1-0 {"));
+    EXPECT_EQ(Rules(page(1)), "");
+
+    EXPECT_THAT(Rules(page(2)), testing::AllOf(StartsWith("    .fc2-0 {"), HasSubstr("    .ad2-0 {")));
+    EXPECT_EQ(ClassOf({}), "fc2-0");
+    EXPECT_EQ(Rules(page(1)), "");
+    EXPECT_EQ(Rules(MakePage({.number = 3})), "");
+    EXPECT_EQ(ClassOf({}), "");
+}
+
+TEST_F(StyleSheet, KnowsAStyleByItsValuesAndKeepsNoEngineObject)
+{
+    for (OLE_COLOR color = 0; color < 20; ++color) {
+        Rules(Field({.font = {.color = color / 2}}));
+        EXPECT_EQ(LiveObjects(), 0);
+        EXPECT_EQ(ClassOf({.color = color / 2}), "fc0-" + std::to_string(color / 2));
+    }
+}
+
+TEST_F(StyleSheet, KeepsAFontFamilyInsideItsRule)
+{
+    EXPECT_THAT(Rules(Field({.font = {.family = L"x;}</style>"}})),
+                HasSubstr(R"(font-family:x\3B \7D \3C /style\3E ;font-weight)"));
+}
+
+TEST_F(StyleSheet, ReportsTheReadsThatItCannotDoWithout)
+{
+    const auto page = PageOf({Text({.text = L"a"})});
+    for (const char* member : {"get_StyleSheetName", "get_FontFamily", "get_Runs"}) {
+        const FailCall fault(member, E_ABORT);
+        EXPECT_EQ(m_manager->BuildStyleSheet(page.Get()), E_ABORT) << member;
+    }
+}
+
+} // namespace
+} // namespace folvane::test
