@@ -4,4 +4,6 @@
 
 namespace folvane::sample {
 
+void AddDialogPages(Site& site);
+
 } // namespace folvane::sample

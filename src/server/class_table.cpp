@@ -4,6 +4,9 @@
 #include "content/report_page_renderer.h"
 #include "content/report_parts_renderer.h"
 #include "content/report_smart_tag_renderer.h"
+#include "dialogs/export_dialog_renderer.h"
+#include "dialogs/export_record_dialog_renderer.h"
+#include "dialogs/print_dialog_renderer.h"
 #include "markup/device_info.h"
 #include "markup/html_text_writer_object.h"
 #include "styles/style_sheet_manager.h"
@@ -29,9 +32,9 @@ constinit ClassEntry g_classTable[] = {
     {CLSID_SimpleCHtmlDatabaseLogonRenderer, L"SimpleCHtmlDBLogonRndrer", 127},
     {CLSID_SimpleCHtmlParameterFieldsRenderer, L"SimpleCHtmlParamRndrer", 128},
     {CLSID_TavirelReportDeviceInfo, L"TavirelReportDeviceInfo", 132, CreateInstance<CTavirelReportDeviceInfo>},
-    {CLSID_ExportDialogRenderer, L"ExportDialogRndrer", 129},
-    {CLSID_PrintDialogRenderer, L"PrintDialogRndrer", 130},
-    {CLSID_ExportRecordDialogRenderer, L"ExportRecordDialogRndrer", 131},
+    {CLSID_ExportDialogRenderer, L"ExportDialogRndrer", 129, CreateInstance<CExportDialogRenderer>},
+    {CLSID_PrintDialogRenderer, L"PrintDialogRndrer", 130, CreateInstance<CPrintDialogRenderer>},
+    {CLSID_ExportRecordDialogRenderer, L"ExportRecordDialogRndrer", 131, CreateInstance<CExportRecordDialogRenderer>},
     {CLSID_OTVPageInfo, L"OTVPageInfo", 103},
     {CLSID_RenderObjectEventProperties, L"RndrObjEventProps", 104},
     {CLSID_OTVFontColorManager, L"OTVFontColorManager", 105},

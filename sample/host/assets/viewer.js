@@ -21,3 +21,13 @@ function scrollToElement(id) {
     if (element)
         element.scrollIntoView();
 }
+
+function openDialog(url) {
+    window.open(url, "dialog", "width=520,height=340");
+    return false;
+}
+
+// A dialog calls this with the name of the viewer control and the user's choice.
+function TavirelEvent(target, argument) {
+    sendCommand(target + ": " + argument);
+}

@@ -1,0 +1,49 @@
+#include "dialogs/export_dialog_renderer.h"
+
+#include "dialogs/export_formats.h"
+
+#include <engine.h>
+
+#include <vector>
+
+namespace folvane {
+
+HRESULT CExportDialogRenderer::put_AvailableFormats(IDispatch* formats) noexcept
+{
+    m_availableFormats.Assign(formats);
+    return S_OK;
+}
+
+DialogText CExportDialogRenderer::GetDialogTitle() const
+{
+    return {IDS_EXPORT_REPORT, 64};
+}
+
+std::span<const ChoiceParameter> CExportDialogRenderer::GetChoice() const
+{
+    static constexpr ChoiceParameter kFormat{L"text", L"document.forms['dlgform'].exportformat.value", true};
+    static constexpr ChoiceParameter kChoice[] = {
+        {L"tb", L"tvexport"}, kFormat, kRangeParameter, kFromParameter, kToParameter};
+    return kChoice;
+}
+
+void CExportDialogRenderer::RenderDialogBody(WideStringBuilder& out) const
+{
+    std::vector<FormatOption> formats{IsExportFormatAvailable(kReportFormat) ? kReportFormat : kNoFormat};
+    for (const FormatOption& format :
+         {kPdfFormat, kExcelFormat, kExcelDataFormat, kWordFormat, kEditableWordFormat, kRtfFormat}) {
+        if (IsExportFormatAvailable(format))
+            formats.push_back(format);
+    }
+    RenderFormatList(formats, L" onchange='checkDisableRange();'", out);
+}
+
+bool CExportDialogRenderer::IsExportFormatAvailable(const FormatOption& format) const
+{
+    if (!m_availableFormats)
+        return false;
+    const auto bag = Require<IReportPropertyBag>(m_availableFormats);
+    return IsTrue(Get(bag, &IReportPropertyBag::HasValue, Bstr(format.key).Get()));
+}
+
+} // namespace folvane

@@ -1,0 +1,34 @@
+#include "dialogs/export_record_dialog_renderer.h"
+
+#include "dialogs/dialog_templates.h"
+#include "dialogs/export_formats.h"
+
+namespace folvane {
+
+DialogText CExportRecordDialogRenderer::GetDialogTitle() const
+{
+    return {IDS_EXPORT_RECORD, 64};
+}
+
+std::span<const ChoiceParameter> CExportRecordDialogRenderer::GetChoice() const
+{
+    // The host's function reads both the format and the record range.
+    static constexpr ChoiceParameter kChoice[] = {{L"tb", L"tableexport"},
+                                                  {L"clienturl", L"window.opener.document.URL", true},
+                                                  {L"text", L"getExportRecordFormat()", true}};
+    return kChoice;
+}
+
+void CExportRecordDialogRenderer::RenderDialogBody(WideStringBuilder& out) const
+{
+    static constexpr FormatOption kFormats[] = {kNoFormat, kExcelFormat, kWordFormat, kHtmlFormat};
+    RenderFormatList(kFormats, L"", out);
+}
+
+void CExportRecordDialogRenderer::RenderPageRangeRows(WideStringBuilder& out) const
+{
+    RenderRows(dialog_templates::kRecordRangeRows, {{IDS_RECORD_RANGE, 64}, {IDS_ALL, 32}, {IDS_CURRENTLY_VISIBLE, 64}},
+               out);
+}
+
+} // namespace folvane
