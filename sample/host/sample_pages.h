@@ -6,4 +6,5 @@ namespace folvane::sample {
 
 void AddDialogPages(Site& site);
 
+void AddReportPages(Site& site);
 } // namespace folvane::sample

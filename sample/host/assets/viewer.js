@@ -13,8 +13,14 @@ function sendCommand(command) {
     bar.textContent = command;
 }
 
-// A report page names the function that starts its viewer control. The sample has no such control.
-function addOnloadFunction(name) {}
+function addOnloadFunction(start) {
+    window.addEventListener("load", start);
+}
+
+// A report page has this run when it has loaded, under the name PostBackControlID + "mrwdInit".
+function mrwdInit() {
+    scrollToElement("TavirelHighLighted");
+}
 
 function scrollToElement(id) {
     var element = document.getElementById(id);

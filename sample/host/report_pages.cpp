@@ -1,0 +1,31 @@
+#include "engine/samples/sales_report.h"
+#include "host/sample_pages.h"
+
+namespace folvane::sample {
+
+namespace {
+
+/// The report's markup in a positioned element of its size. A renderer serves one request.
+std::wstring ReportPane(const Site& site, const ComPtr<ITavirelReportDeviceInfo>& device)
+{
+    const auto renderer = Create<IReportPageRenderer>(CLSID_ReportPageRenderer);
+    CheckHResult(renderer->put_Device(device.Get()));
+    SendCommandsToScript(renderer);
+    site.ServeImages(renderer);
+
+    const std::wstring markup = Render(renderer, SalesReport());
+    const long width = Get(renderer, &IReportPageRenderer::get_HtmlPageWidthInPixels);
+    const long height = Get(renderer, &IReportPageRenderer::get_HtmlPageHeightInPixels);
+    return L"<main class=\"report\" style=\"width:" + std::to_wstring(width) + L"px;height:" + std::to_wstring(height) +
+           L"px\"><div class=\"tavirelstyle\">" + markup + L"</div></main>";
+}
+
+} // namespace
+
+void AddReportPages(Site& site)
+{
+    site.AddPage(L"viewer.html", L"Report viewer", ReportPane(site, MakeDevice(BrowserMozilla1_4Up)));
+    site.AddPage(L"page-unidentified.html", L"The report for an unidentified browser", ReportPane(site, nullptr));
+}
+
+} // namespace folvane::sample
