@@ -34,13 +34,6 @@ void ImageObjectRenderer::WriteImageTag(const ReportObject& object, const ImageF
     });
 }
 
-bool ImageObjectRenderer::IsLinked(const ReportObject& object) const noexcept
-{
-    return GetOr(object.model, &IReportObject::get_HasHyperlink) ||
-           (GetOr(object.model, &IReportObject::get_HasNavigationLink) &&
-            Renderer().Properties().enableReportObjectLinks);
-}
-
 void ImageObjectRenderer::AddHrefAttribute(const ReportObject& object, Markup& out)
 {
     WideStringBuilder url;

@@ -23,8 +23,6 @@ protected:
         Events().FireAfterRenderDetailTag(out, true);
     }
 
-    /// A designer's hyperlink stays also when the host has turned object links off.
-    bool IsLinked(const ReportObject& object) const noexcept;
     void AddHrefAttribute(const ReportObject& object, Markup& out);
     static void AddSizeAttributes(const ReportObject& object, Markup& out);
 
