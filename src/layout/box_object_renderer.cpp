@@ -56,8 +56,11 @@ void WriteBorderStyles(IReportBoxObject& box, Markup& out)
 /// A line width rounded to the pixels that the browser draws, in unzoomed twips.
 Twips DrawnWidth(Twips width, double zoom, int resolution)
 {
-    if (zoom == 0 || resolution == 0)
+    if (zoom == 0)
         return 0;
+    // As the writer does.
+    if (resolution <= 0)
+        resolution = kDefaultResolution;
     const int zoomed = TruncateToInt(static_cast<double>(width) * zoom);
     const int pixels = zoomed < 0 ? -TwipsToPixels(-zoomed, resolution) : TwipsToPixels(zoomed, resolution);
     const int twipsPerPixel = kTwipsPerInch / resolution;

@@ -50,13 +50,4 @@ inline ComPtr<IReportPartsRenderer> MakePartsRenderer(REFCLSID clsid, const Part
     return renderer;
 }
 
-/// The markup behind the script and style blocks.
-inline std::string RenderedContent(const ComPtr<IReportRenderBase>& renderer, const ComPtr<IUnknown>& content)
-{
-    constexpr std::string_view kStyleEnd = "</style>";
-    const std::string markup = Rendered(renderer, content);
-    const size_t styleEnd = markup.find(kStyleEnd);
-    return styleEnd == markup.npos ? markup : markup.substr(styleEnd + kStyleEnd.size());
-}
-
 } // namespace folvane::test

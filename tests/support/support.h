@@ -36,6 +36,15 @@ inline std::string Rendered(const ComPtr<IReportRenderBase>& renderer, const Com
     return Readable(Render(renderer, content));
 }
 
+/// The markup behind the script and style blocks.
+inline std::string RenderedContent(const ComPtr<IReportRenderBase>& renderer, const ComPtr<IUnknown>& content)
+{
+    constexpr std::string_view kStyleEnd = "</style>";
+    const std::string markup = Rendered(renderer, content);
+    const size_t styleEnd = markup.find(kStyleEnd);
+    return styleEnd == markup.npos ? markup : markup.substr(styleEnd + kStyleEnd.size());
+}
+
 /// The readable text that a writer holds.
 std::string TextOf(ITavirelHTMLTextWriter& writer);
 

@@ -1,0 +1,54 @@
+#include "support/page_bench.h"
+
+namespace folvane::test {
+namespace {
+
+/// Without the section's own element.
+std::string GridMarkup(const ObjectPtr& grid)
+{
+    const std::string body =
+        BodyOf({.sections = {{.left = 1500, .top = 300, .width = 3000, .height = 3000, .objects = {grid}}}});
+    return body.substr(body.find('\n') + 1);
+}
+
+TEST(CrossTab, IsFollowedByItsBandsObjectsAndLinesWhichEndWithTheSection)
+{
+    const auto crossTab = CrossTab({.at = {150, 150, 6000, 600}},
+                                   {.cells = {RowBand(0, {.at = {15, 30, 300, 150}, .color = 0x0000FF}), RowBand(1)},
+                                    .lines = {Line({0, 300, 6000, 300})},
+                                    .objects = {Blank({.at = {1500, 0, 1500, 300}})}});
+    EXPECT_EQ(GridMarkup(crossTab),
+              R"(<div class="ad1-0" nowrap="true" style="z-index:15;top:30px;left:110px;width:400px;height:40px;)"
+              R"(clip:rect(0px,190px,40px,0px);"></div>)"
+              R"(<div style="z-index:17;clip:rect(0px,20px,10px,0px);top:32px;left:111px;width:20px;height:10px;)"
+              R"(background-color:#ff0000;layer-background-color:#ff0000;"></div>)"
+              R"(<div class="ad1-0" nowrap="true" style="z-index:25;top:30px;left:210px;width:100px;height:20px;)"
+              "clip:rect(0px,90px,20px,0px);\"></div>\r\n"
+              R"(<div style="z-index:30;top:50px;left:110px;border-color:#000000;border-style:solid;border-width:0px;)"
+              "border-top-width:1px;width:190px;\"></div>\r\n\r\n");
+}
+
+TEST(CrossTab, RaisesTheBandsOfTheTopLayer)
+{
+    const auto crossTab =
+        CrossTab({}, {.cells = {ColumnBand(0, {.color = 0, .topLayer = Flag::Raw(1)}), ColumnBand(1, {.color = 0}),
+                                RowBand(0, {.color = 0, .topLayer = true}), CellBlock({0, 0}, {1, 1}, {.color = 0})}});
+    EXPECT_THAT(Between(GridMarkup(crossTab), "z-index:", ";"), ElementsAre("15", "18", "17", "18", "17"));
+}
+
+TEST(OlapGrid, PlacesItsHeaderLabelsAndCrossTabFromItsOwnCorner)
+{
+    const auto crossTab = CrossTab({.at = {300, 0, 600, 600}}, {.objects = {Blank({.at = {15, 15, 15, 15}})}});
+    const auto grid = OlapGrid({.at = {150, 150, 900, 600}}, {.header = {.at = {0, 15, 300, 300}},
+                                                              .headerObjects = {Blank({.at = {30, 30, 15, 15}})},
+                                                              .crossTab = crossTab});
+    EXPECT_THAT(Between(GridMarkup(grid), "z-index:", ";width"),
+                ElementsAre("25;top:30px;left:110px", "25;top:31px;left:110px", "25;top:32px;left:112px",
+                            "15;top:30px;left:130px", "25;top:31px;left:131px"));
+
+    const ReturnNull noHeader("get_Header"), noCrossTab("get_CrossTab");
+    EXPECT_THAT(Between(GridMarkup(grid), "z-index:", ";"), ElementsAre("25"));
+}
+
+} // namespace
+} // namespace folvane::test
