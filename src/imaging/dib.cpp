@@ -108,9 +108,8 @@ bool CDib::StretchTo(SIZE size)
     format.header.biHeight = size.cy;
     format.header.biSizeImage = 0;
 
-    const CDC display = CDC::ForDisplay();
-    CDC memory = CDC::CreateCompatibleDC(&display);
-    const CBitmap section = CreateDibSection(display, format);
+    CDC memory = CDC::CreateCompatibleDC();
+    const CBitmap section = CreateDibSection(memory, format);
     if (const Selection selection(memory, section);
         !selection || !Draw(memory, {0, 0, size.cx, size.cy}, m_image->BitCount()))
         return false;

@@ -73,5 +73,32 @@ TEST(ChartMarkup, ChartsOfSeveralThreadsNeverShareAMapNumber)
     EXPECT_EQ(distinct.size(), numbers.size() * kCharts);
 }
 
+/// The arguments of the click script of a chart in the second section of page 3.
+std::string PageClickArguments(ComPtr<IOTVGroupTreeNodeID> context, bool isForReportPart = false)
+{
+    const auto renderer = CreateRendererFor<IReportPageRenderer>(CLSID_ReportPageRenderer, BrowserIE6Up);
+    renderer->put_PageXOffset(999);
+    renderer->put_IsForReportPart(ToVariantBool(isForReportPart));
+    const auto page = MakePage({.number = 3,
+                                .lastNumber = 3,
+                                .drillDownContext = context,
+                                .sections = {{.height = 1000}, {.left = 10, .height = 3000, .objects = {Chart()}}}});
+    return Between(Stable(Rendered(renderer, page)), "onclick=\"doGraphDrilldown_(event,", ")\"");
+}
+
+TEST(ChartMarkup, APageChartSendsThePagesGroupPathAndItsOwnPlace)
+{
+    const std::pair<GroupPathSpec, std::string> cases[] = {
+        {{.numbers = {0, 3, 1}, .asArray = true}, "0-3-1"},
+        {{.numbers = {4, 2}}, "4-2"},
+        {{.numbers = {9}, .text = L"1'2"}, "1\\'2"},
+        {{}, "7"},
+    };
+    for (const auto& [path, sent] : cases)
+        EXPECT_EQ(PageClickArguments(MakeDrillDownContext(path)),
+                  "'Sales','" + sent + "','160','1300','3','Next','MAP'");
+    EXPECT_EQ(PageClickArguments(nullptr, true), "'Sales','7','0','0','3','Next','MAP'");
+}
+
 } // namespace
 } // namespace folvane::test

@@ -54,9 +54,8 @@ void SaveDibAsPng(SIZE maxSize, CDib& dib, TerminatedText path)
 
 CDib RenderMetafileToDib(SIZE size, std::span<const BYTE> metafile, COLORREF background)
 {
-    const CDC display = CDC::ForDisplay();
-    CDC memory = CDC::CreateCompatibleDC(&display);
-    const CBitmap section = CreateDibSection(display, TrueColorFormat(size));
+    CDC memory = CDC::CreateCompatibleDC();
+    const CBitmap section = CreateDibSection(memory, TrueColorFormat(size));
     {
         const Selection drawingOn(memory, section);
         if (!drawingOn)
