@@ -1,5 +1,6 @@
 #include "engine/samples/sales_report.h"
 
+#include "engine/samples/sales_artwork.h"
 #include "engine/samples/sales_data.h"
 
 namespace folvane::sample {
@@ -40,14 +41,15 @@ SectionSpec TitleBand()
     return {.height = 1140,
             .kind = ReportSectionKind_PageHeader,
             .background = kNavy,
-            .objects = {Text({.at = {1350, 180, 6000, 510},
+            .objects = {Picture({.at = {kMargin, 210, 720, 720}, .name = L"Logo"}, CompanyLogo()),
+                        Text({.at = {1350, 180, 6000, 510},
                               .text = L"Quarterly Sales Report",
                               .font = {.family = L"Georgia", .size = 420, .color = kWhite},
                               .name = L"Title"}),
                         TextWithFields({.at = {1350, 690, 6000, kRowHeight}}, {.paragraphs = {{.lines = {period}}}})}};
 }
 
-/// Stands on the shadowed box that `SalesReport` draws. The right half is the chart's.
+/// The figures stand on the shadowed box that `SalesReport` draws, and the chart beside it.
 SectionSpec Summary()
 {
     const Sales sales = CompanySales();
@@ -65,6 +67,15 @@ SectionSpec Summary()
                                          .font = {.family = L"Georgia", .size = 300, .bold = true, .color = kNavy}}));
         top += 660;
     }
+
+    constexpr Area kChart = {5100, 660, 6450, 1830};
+    section.objects.push_back(
+        Text({.at = {kChart.left, 270, 4500, 300}, .text = L"Net sales by region", .font = kHeadingFont}));
+    section.objects.push_back(Graph({.at = kChart,
+                                     .name = L"SalesByRegion",
+                                     .toolTip = L"Click a bar to open its region",
+                                     .drillDown = {.enabled = true}},
+                                    SalesByRegionChart({kChart.width, kChart.height})));
     return section;
 }
 
