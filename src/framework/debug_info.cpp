@@ -2,6 +2,7 @@
 
 #include "com/items.h"
 #include "text/encoders.h"
+#include "text/group_path.h"
 
 namespace folvane {
 
@@ -105,11 +106,8 @@ private:
         const long* numbers = nullptr;
         if (group)
             CheckHResult(group->GetGroupPath(&count, &numbers));
-        if (!numbers)
-            return;
-        for (long level = 0; level < count; ++level)
-            m_text.Append(level == 0 ? L"" : L"-", numbers[level]);
-        m_text.Append(L';');
+        if (numbers)
+            m_text.Append(JoinGroupPath(numbers, count), L';');
     }
 
     void WriteGroupTreePaths(IGroupTreeNode& node, std::span<const long> displayedPath)

@@ -3,6 +3,7 @@
 #include "com/scope_exit.h"
 #include "text/encoders.h"
 #include "text/formatter.h"
+#include "text/group_path.h"
 #include "text/unique_stem.h"
 
 namespace folvane {
@@ -26,14 +27,6 @@ std::wstring FormatDrilldownCall(ContentRendererCore& renderer, const ReportObje
         GraphDrilldownCallTemplate,
         {renderer.BuildGraphDrilldownFunctionName(), script(chart.Text(&IReportObjectDisplayInfo::get_ObjectName)),
          script(branch), position.offsetX, position.offsetY, position.pageNumber, script(chart.NextPart()), mapName});
-}
-
-std::wstring JoinGroupPath(const long* path, long long count)
-{
-    WideStringBuilder text;
-    for (long long i = 0; path && i < count; ++i)
-        text.Append(i ? L"-" : L"", path[i]);
-    return text.ToWString();
 }
 
 std::wstring GroupPathOfArray(SAFEARRAY* array)
