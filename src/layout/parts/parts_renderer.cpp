@@ -1,6 +1,6 @@
 #include "layout/parts/parts_renderer.h"
 
-#include "framework/dispatch_sink.h"
+#include "framework/internal_sink.h"
 #include "layout/parts/part_navigation.h"
 #include "localization/texts.h"
 #include "text/encoders.h"
@@ -15,14 +15,13 @@ constexpr size_t kPreviousLabelCapacity = 64;
 constexpr size_t kNextLabelCapacity = 32;
 
 /// The table places the parts, so their own position and size are left out.
-class FolvaneEventReportPartsSink : public DispatchSink {
-    HRESULT OnEvent(const Event& event) override
+class FolvaneEventReportPartsSink : public InternalSink {
+    void Handle(const Event& event) override
     {
         if (event.id != EventId::BeforeRenderObjectTag)
-            return S_OK;
+            return;
         if (const auto tag = event.Context<IBeforeRenderObjectTagEventProperties>())
             tag->put_PosSizeAttribute(VARIANT_FALSE);
-        return S_OK;
     }
 };
 
@@ -44,8 +43,7 @@ void PartsRenderer::Render(IReportPageContent& content, Markup& out)
         RenderTitleRow(content, out);
         for (IReportSection& row : RowsOf(content)) {
             out.RenderElement(TavirelHtmlTextWriterTag_Tr, [&] {
-                const ScopedConnection connection(m_renderer.Events().Point(), *sink);
-                RenderCells(row, out);
+                sink->WhileConnected(m_renderer, [&] { RenderCells(row, out); });
             });
         }
         RenderNavigationRow(content, out);
