@@ -7,4 +7,5 @@ namespace folvane::sample {
 void AddDialogPages(Site& site);
 
 void AddReportPages(Site& site);
+void AddPartsPages(Site& site);
 } // namespace folvane::sample

@@ -26,10 +26,12 @@ public:
         m_debug = m_source ? Get(m_source, &IReportDebugInfoSource::get_DebugInfo) : nullptr;
         if (!m_debug)
             return;
-        m_text.Append(L"\r\n<!--\r\n");
         WriteContainer(root, body);
-        m_text.Append(L"\r\n-->\r\n");
-        out.Write(m_text);
+        // WML is XML, whose comments cannot hold two hyphens in a row.
+        const bool isWml =
+            GetOr(out.Writer(), &ITavirelHTMLTextWriter::get_OutputSchema) == TavirelHtmlOutputSchema_Wml;
+        const std::wstring text = isWml ? ReplaceAll(m_text, L"--", L"-&#45;") : m_text.ToWString();
+        out.Write(Join(L"\r\n<!--\r\n", text, L"\r\n-->\r\n"));
     }
 
     void WritePage(IReportPageContent& page)

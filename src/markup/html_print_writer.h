@@ -12,7 +12,7 @@ class HtmlPrintWriter : public TextWriter {
 public:
     explicit HtmlPrintWriter(TextWriter& inner);
 
-    void Write(std::wstring_view text) final { m_inner.Write(text); }
+    void Write(std::wstring_view text) override { m_inner.Write(text); }
     void WriteLine() final { m_inner.WriteLine(); }
 
     // These wait for the next `RenderBeginTag`. Keys are standard keys.

@@ -11,7 +11,21 @@ namespace {
 constexpr std::wstring_view kWmlBr = L"wmlbr";
 constexpr std::wstring_view kWmlObj = L"wmlobj";
 
+bool IsXmlCharacter(wchar_t ch) noexcept
+{
+    return (ch >= L' ' && ch < 0xFFFE) || ch == L'\t' || ch == L'\r' || ch == L'\n';
+}
+
 } // namespace
+
+void WmlMobileTextWriter::Write(std::wstring_view text)
+{
+    while (!text.empty()) {
+        const size_t length = std::ranges::find_if_not(text, IsXmlCharacter) - text.begin();
+        HtmlPrintWriter::Write(text.substr(0, length));
+        text.remove_prefix(std::min(length + 1, text.size()));
+    }
+}
 
 void WmlMobileTextWriter::AddStyleAttribute(std::wstring_view name, std::wstring_view value)
 {

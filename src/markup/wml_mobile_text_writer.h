@@ -11,6 +11,8 @@ class WmlMobileTextWriter : public HtmlPrintWriter {
 public:
     using HtmlPrintWriter::HtmlPrintWriter;
 
+    /// Leaves out the characters that XML forbids: one of them in a field would make a phone refuse the deck.
+    void Write(std::wstring_view text) override;
     void AddStyleAttribute(std::wstring_view name, std::wstring_view value) override;
     void AddStyleAttributeByKey(StyleKey key, std::wstring_view value) override;
     void RenderEndTag() override;

@@ -24,15 +24,24 @@ class PartsInTheBrowser(BrowserTest):
         self.open("demo/parts.html")
         rows = self.script("""return [...document.querySelector('.parts > table').rows].slice(1, -1).map(
             row => [...row.cells].map(cell => cell.getBoundingClientRect()).map(box => [box.left, box.top]))""")
-        self.assertEqual([len(row) for row in rows], [3] * 5)
+        self.assertEqual([len(row) for row in rows], [3] * 4)
         self.assertEqual(len({left for row in rows for left, _ in row}), 3)
-        self.assertEqual(len({top for row in rows for _, top in row}), 5)
+        self.assertEqual(len({top for row in rows for _, top in row}), 4)
 
     def test_a_smart_tag_client_gets_texts_and_shapes_without_navigation(self):
         self.open("demo/parts-smarttag.html")
         self.assertIn("Americas", self.find(".parts").text)
         self.assertEqual(len(self.find_all(".parts img")), 3)
         self.assertEqual(self.find_all(".parts a, .parts table"), [])
+
+    def test_hostile_texts_stay_texts(self):
+        self.open("pages/hostile-parts.html")
+        self.assertEqual(self.script("return typeof hacked"), "undefined")
+        self.assertEqual(len(self.find_all("body > section")), 3)
+        for section in self.find_all("section"):
+            self.assertIn("<script>hacked=1</script>", section.get_attribute("textContent"))
+        # The pictures and the movie have no files.
+        self.assertEqual([error for error in self.errors() if "Failed to load resource" not in error], [])
 
 
 class WmlDecks(unittest.TestCase):
@@ -45,7 +54,7 @@ class WmlDecks(unittest.TestCase):
         card = self.read("demo/parts.wml")
         self.assertEqual([go.get("href") for go in card.findall("do/go")],
                          ["parts.wml?report=sales&pnav=prev", "parts.wml?report=sales&pnav=next"])
-        self.assertEqual(card.find("big").text, "Coffee & tea, third quarter")
+        self.assertEqual(card.find("big").text, "Coffee & tea sales by region")
         self.assertEqual(card.find("table").get("columns"), "3")
         self.assertEqual([(BUILD / "demo" / image.get("src")).is_file() for image in card.iter("img")], [True] * 3)
 

@@ -2,6 +2,7 @@
 
 #include "framework/event_helper.h"
 #include "parts/part_sets.h"
+#include "text/strings.h"
 
 namespace folvane::test {
 namespace {
@@ -32,6 +33,11 @@ std::string Blocks(REFCLSID clsid, BrowserType browser, bool isPda = false,
     renderer->put_ZoomFactor(1.5);
     Put(renderer, &IReportContentRenderer::put_PostBackControlID, L"a:b");
     return Rendered(renderer, MakeGroupTree());
+}
+
+size_t Occurrences(std::wstring_view text, std::wstring_view what)
+{
+    return (text.size() - ReplaceAll(text, what, L"").size()) / what.size();
 }
 
 TEST(PartsClasses, AnswerTheirOwnInterfaces)
@@ -78,6 +84,29 @@ TEST(PartsClasses, StartWithTheirFlagsClear)
         EXPECT_EQ((*renderer.*flag.put)(VARIANT_TRUE), S_OK);
         EXPECT_EQ(Get(renderer, flag.get), VARIANT_TRUE);
         EXPECT_EQ((*renderer.*flag.get)(nullptr), flag.forNull);
+    }
+}
+
+TEST(PartsClasses, GiveWholeMarkupOrNoneWhicheverEngineCallFails)
+{
+    const auto parts = PartSet({{Field({.text = L"a", .closesPartCell = false}), Text({.text = L"b"})},
+                                {CrossTab({}, {.objects = {Field({.text = L"c", .cell = {0, 0}})}})}},
+                               L"T");
+    const std::pair<CLSID, PartsOptions> writers[] = {
+        {CLSID_ReportPartsRenderer, {.title = true, .next = true}},
+        {CLSID_ReportSmartTagRenderer, {.schema = TavirelHtmlOutputSchema_TVSmartTag}},
+        {CLSID_ReportMobileRenderer, {.schema = TavirelHtmlOutputSchema_cHtml, .title = true}},
+        {CLSID_ReportMobileRenderer, {.schema = TavirelHtmlOutputSchema_Wml, .mimeType = L"text/vnd.wap.wml"}},
+    };
+    for (const auto& [clsid, options] : writers) {
+        for (size_t call = 1, hits = 1; hits; ++call) {
+            const FailCall failure(call);
+            Bstr markup;
+            const HRESULT result = MakePartsRenderer(clsid, options)->Render(parts.Get(), markup.Put());
+            hits = failure.Hits();
+            EXPECT_EQ(FAILED(result), !markup.Get()) << failure.LastMember();
+            EXPECT_EQ(Occurrences(markup, L"<table"), Occurrences(markup, L"</table>")) << failure.LastMember();
+        }
     }
 }
 

@@ -85,6 +85,16 @@ TEST(PartsTable, WritesGridsThroughAnHtml32Writer)
     }
 }
 
+TEST(PartsTable, HoldsAGridAsATableOfItsOwnAndPlacesNothingAfterIt)
+{
+    const auto grid = CrossTab(
+        {}, {.cells = {RowBand(0, {.color = RGB(255, 0, 0)})}, .objects = {Field({.text = L"x", .cell = {0, 0}})}});
+    const std::string table = Table(PartSet({{grid, Part(L"b")}}));
+    EXPECT_THAT(table, testing::ContainsRegex(R"(<td class="ad1-0"><table.*bgcolor="#ff0000".*>x<)"));
+    EXPECT_THAT(table, EndsWith("</table></td>\r\n" + Cell("b") + "</tr></table>"));
+    std::puts(table.c_str());
+}
+
 TEST(PartsTable, ZoomsItsContentAndPutsTheWritersZoomBack)
 {
     const auto renderer = TableRenderer();

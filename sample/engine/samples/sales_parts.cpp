@@ -18,7 +18,8 @@ constexpr Area kAmountArea = {.width = 1650, .height = 300};
 ComPtr<IStream> ShareBar(long percent)
 {
     struct {
-        BITMAPINFOHEADER header = {sizeof header, kBarColumns, kBarRows, .biPlanes = 1, .biBitCount = 32};
+        BITMAPINFOHEADER header = {
+            .biSize = sizeof header, .biWidth = kBarColumns, .biHeight = kBarRows, .biPlanes = 1, .biBitCount = 32};
         RGBQUAD pixels[kBarRows][kBarColumns];
     } bitmap;
     for (auto& row : bitmap.pixels) {
@@ -34,22 +35,6 @@ ObjectPtr Amount(const Sales& sales, const FontSpec& font, const BorderSpec& bor
 {
     return Number({.at = kAmountArea, .text = AmountText(sales.Total()), .font = font, .border = border},
                   {.innerLeft = {L"$", L"$"}});
-}
-
-SectionSpec Headings()
-{
-    const FontSpec font = {.size = 180, .bold = true, .color = kGrey};
-    const BorderSpec border = {.background = kMist};
-    return {.objects = {Text({.at = kNameArea, .text = L"REGION", .font = font, .border = border}),
-                        Text({.at = {.width = kBarArea.width, .height = kNameArea.height},
-                              .text = L"SHARE",
-                              .font = font,
-                              .border = border}),
-                        Text({.at = kAmountArea,
-                              .text = L"NET SALES",
-                              .font = font,
-                              .border = border,
-                              .align = ReportHorizontalAlignment_Right})}};
 }
 
 SectionSpec RegionRow(const Region& region, size_t index)
@@ -71,15 +56,16 @@ SectionSpec RegionRow(const Region& region, size_t index)
 SectionSpec TotalRow()
 {
     const FontSpec font = {.size = 220, .bold = true, .color = kNavy};
-    return {.objects = {Text({.at = kNameArea, .text = L"All regions", .font = font}), Blank({.at = kBarArea}),
-                        Amount(CompanySales(), font, {})}};
+    const BorderSpec band = {.background = kMist};
+    return {.objects = {Text({.at = kNameArea, .text = L"All regions", .font = font, .border = band}),
+                        Blank({.at = kBarArea, .border = band}), Amount(CompanySales(), font, band)}};
 }
 
 } // namespace
 
 ComPtr<IReportPageContent> SalesParts()
 {
-    PageSpec parts = {.title = L"Coffee & tea, third quarter", .sections = {Headings()}};
+    PageSpec parts = {.title = L"Coffee & tea sales by region"};
     for (size_t index = 0; index < SalesRegions().size(); ++index)
         parts.sections.push_back(RegionRow(SalesRegions()[index], index));
     parts.sections.push_back(TotalRow());

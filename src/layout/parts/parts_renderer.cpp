@@ -42,9 +42,8 @@ void PartsRenderer::Render(IReportPageContent& content, Markup& out)
     out.RenderElement(TavirelHtmlTextWriterTag_Table, [&] {
         RenderTitleRow(content, out);
         for (IReportSection& row : RowsOf(content)) {
-            out.RenderElement(TavirelHtmlTextWriterTag_Tr, [&] {
-                sink->WhileConnected(m_renderer, [&] { RenderCells(row, out); });
-            });
+            out.RenderElement(TavirelHtmlTextWriterTag_Tr,
+                              [&] { sink->WhileConnected(m_renderer, [&] { RenderCells(row, out); }); });
         }
         RenderNavigationRow(content, out);
     });

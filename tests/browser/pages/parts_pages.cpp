@@ -44,7 +44,20 @@ ComPtr<IReportPageContent> HostileParts()
     return MakePage(parts);
 }
 
+std::wstring HostileSection(REFCLSID clsid, TavirelHtmlOutputSchema schema)
+{
+    const auto renderer = CreateRendererFor<IReportPartsRenderer>(clsid);
+    CheckHResult(renderer->put_OutputSchema(schema));
+    CheckHResult(renderer->put_IsDisplayTitle(VARIANT_TRUE));
+    return L"<section>" + Render(renderer, HostileParts()) + L"</section>";
+}
+
 const TestPages kPages([](Site& site) {
+    site.AddPage(L"hostile-parts.html", L"Hostile parts",
+                 HostileSection(CLSID_ReportPartsRenderer, TavirelHtmlOutputSchema_Html40) +
+                     HostileSection(CLSID_ReportMobileRenderer, TavirelHtmlOutputSchema_cHtml) +
+                     HostileSection(CLSID_ReportSmartTagRenderer, TavirelHtmlOutputSchema_TVSmartTag));
+
     const auto renderer = CreateWmlRenderer(site);
     CheckHResult(renderer->put_IsDisplayTitle(VARIANT_TRUE));
     CheckHResult(renderer->put_HasNextButton(VARIANT_TRUE));
