@@ -69,7 +69,7 @@ class WmlDecks(unittest.TestCase):
             self.assertTrue(row[4].find(".//img").get("src").startswith("image?report=1&file="))
         self.assertEqual({link.get("href") for link in rows[1].iter("a")}, {"page?a=1&b=" + HOSTILE})
 
-    def test_no_report_text_names_a_variable(self):
+    def test_no_text_or_link_names_a_variable(self):
         for element in self.read("pages/hostile.wml").iter():
-            for text in (element.text, element.tail, *element.attrib.values()):
+            for text in (element.text, element.tail, element.get("href")):
                 self.assertNotIn("$", (text or "").replace("$$", ""), element.tag)

@@ -62,6 +62,9 @@ void FlashObjectRenderer::WriteImageTag(const ReportObject& object, const ImageF
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Flashvar, variables);
         AddSizeAttributes(object, out);
         out.RenderEmptyElement(TavirelHtmlTextWriterTag_Embed);
+        // The writer knows no end tag for it, and WML must be well-formed.
+        if (IsWml())
+            out.WriteEndTag(L"embed");
     });
     Events().FireAfterRenderDetailTag(out, true);
 }

@@ -1,5 +1,7 @@
 #include "objects/pictures/image_object_renderer.h"
 
+#include "text/encoders.h"
+
 namespace folvane {
 
 namespace {
@@ -38,7 +40,9 @@ void ImageObjectRenderer::AddHrefAttribute(const ReportObject& object, Markup& o
 {
     WideStringBuilder url;
     GetHyperlinkUrl(object, url);
-    out.AddAttribute(TavirelHtmlTextWriterAttribute_Href, url);
+    // The WML writer doubles the "$" of a text's link, but not that of an attribute.
+    out.AddAttribute(TavirelHtmlTextWriterAttribute_Href,
+                     IsWml() ? Join(Encoded{EscapeDollars, url}).c_str() : url.c_str());
 }
 
 void ImageObjectRenderer::AddSizeAttributes(const ReportObject& object, Markup& out)
@@ -66,7 +70,9 @@ void SimpleImageObjectRenderer::WriteImageTag(const ReportObject& object, const 
             AddHrefAttribute(object, out);
             out.RenderBeginTag(TavirelHtmlTextWriterTag_A);
         }
-        out.Write(Join(L"<img src=\"", file.url, L"\" alt=\"", AlternateText(file), L"\" />"));
+        // HTML clients forgive a bare "&" in the address; WML is XML and does not.
+        const auto source = IsWml() ? Join(Encoded{EscapeHtml, file.url}) : Join(file.url);
+        out.Write(Join(L"<img src=\"", source, L"\" alt=\"", AlternateText(file), L"\" />"));
         if (isLinked)
             out.RenderEndTag();
     });
