@@ -92,7 +92,6 @@ TEST(PartsTable, HoldsAGridAsATableOfItsOwnAndPlacesNothingAfterIt)
     const std::string table = Table(PartSet({{grid, Part(L"b")}}));
     EXPECT_THAT(table, testing::ContainsRegex(R"(<td class="ad1-0"><table.*bgcolor="#ff0000".*>x<)"));
     EXPECT_THAT(table, EndsWith("</table></td>\r\n" + Cell("b") + "</tr></table>"));
-    std::puts(table.c_str());
 }
 
 TEST(PartsTable, ZoomsItsContentAndPutsTheWritersZoomBack)
