@@ -19,5 +19,7 @@
 #include "engine/page.h"
 #include "engine/pictures.h"
 #include "engine/property_bag.h"
+#include "engine/search_results.h"
 #include "engine/subreports.h"
 #include "engine/text.h"
+#include "engine/toolbar.h"
