@@ -36,6 +36,14 @@ void ViewerCommandUrl::AppendValue(std::wstring_view value, ValueEncoding encodi
         return AppendLastStage(value, false, out);
     case ValueEncoding::Context:
         return AppendLastStage(value, true, out);
+    case ValueEncoding::ScriptInAttribute: {
+        Encoder* const encoder = IsScriptLink(m_prefix) ? EncodeRawLinkScriptString : EncodeLinkScriptString;
+        return EscapeHtmlSingleQuoted(Join(Encoded{encoder, value}), out);
+    }
+    case ValueEncoding::ScriptInBlock:
+        if (IsScriptLink(m_prefix))
+            return EncodeScriptString(Join(Encoded{EncodeRawLinkScriptString, value}), out);
+        return EncodeScriptString(value, out);
     case ValueEncoding::UrlThenContext:
         return AppendLastStage(Join(Encoded{UrlEncode, value}), true, out);
     case ValueEncoding::ContextThenUrl:

@@ -21,6 +21,10 @@ enum class ValueEncoding {
     ContextThenUrl,
     /// `EncodeForContext` twice.
     ContextTwice,
+    /// No URL encoding: a script string in an attribute.
+    ScriptInAttribute,
+    /// No URL encoding: a string in a script block that holds the whole command, to be run later.
+    ScriptInBlock,
 };
 
 /// A command for the host: the command prefix, key=value pairs joined by "&", and the command suffix.

@@ -112,6 +112,22 @@ void EscapeElementText(std::wstring_view text, WideStringBuilder& out)
     Encode(text, out, AsciiSet("&<>"), AppendEntity);
 }
 
+void EscapeHtmlSingleQuoted(std::wstring_view text, WideStringBuilder& out)
+{
+    Encode(text, out, AsciiSet("\"&'<>"), AppendEntity);
+}
+
+void EscapeHtmlUnquoted(std::wstring_view text, WideStringBuilder& out)
+{
+    Encode(text, out, AsciiSet("\t\n\f\r \"&'<>`"),
+           [](wchar_t ch, WideStringBuilder& out) { ch == L' ' ? out.Append(L"&#32;") : AppendEntity(ch, out); });
+}
+
+void EncodeAttributeValue(std::wstring_view text, WideStringBuilder& out)
+{
+    Encode(text, out, AsciiSet("\"&"), AppendEntity);
+}
+
 void EncodeHtmlText(std::wstring_view text, WideStringBuilder& out)
 {
     Encode(text, out, AsciiSet(" <>"), AppendEntity);
@@ -133,6 +149,25 @@ void JsEscape(std::wstring_view text, WideStringBuilder& out)
 void EncodeLinkScriptString(std::wstring_view text, WideStringBuilder& out)
 {
     Encode(text, out, EndsScriptString, AppendScriptEscape);
+}
+
+void EncodeRawLinkScriptString(std::wstring_view text, WideStringBuilder& out)
+{
+    // A browser drops the tabs of a link before it decodes it.
+    constexpr AsciiSet kCodeDigit("0123456789ABCDEFabcdef\t");
+    const wchar_t* const end = text.data() + text.size();
+    const auto isSpecial = [&](const wchar_t& ch) {
+        const wchar_t* const next = &ch + 1;
+        return ch == L'%' ? end - next >= 2 && kCodeDigit(next[0]) && kCodeDigit(next[1]) : EndsScriptString(ch);
+    };
+    Encode(text, out, isSpecial, AppendScriptEscape);
+}
+
+void EscapeJsSingleQuoted(std::wstring_view text, WideStringBuilder& out)
+{
+    constexpr wchar_t kRightSingleQuote = 0x2019;
+    const auto isSpecial = [](wchar_t ch) { return ch == L'\\' || ch == L'\'' || ch == kRightSingleQuote; };
+    Encode(text, out, isSpecial, [](wchar_t ch, WideStringBuilder& out) { out.Append(L'\\', ch); });
 }
 
 void EncodeScriptString(std::wstring_view text, WideStringBuilder& out)

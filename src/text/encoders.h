@@ -19,6 +19,15 @@ void EscapeHtml(std::wstring_view text, WideStringBuilder& out);
 /// Text inside an element or a comment, neither of which it can end: & < > as entities. Not for attributes.
 void EscapeElementText(std::wstring_view text, WideStringBuilder& out);
 
+/// Attribute values in either kind of quotes: `EscapeHtml`, and also the single quote.
+void EscapeHtmlSingleQuoted(std::wstring_view text, WideStringBuilder& out);
+
+/// Attribute values without quotes: `EscapeHtmlSingleQuoted`, and also white space (which starts a new attribute).
+void EscapeHtmlUnquoted(std::wstring_view text, WideStringBuilder& out);
+
+/// The least that an attribute value in double quotes needs: " and & as entities.
+void EncodeAttributeValue(std::wstring_view text, WideStringBuilder& out);
+
 /// Report text inside an element: blanks become "&nbsp;", < and > entities. "&" stays, so that entities
 /// typed into a report keep working. Not for attributes.
 void EncodeHtmlText(std::wstring_view text, WideStringBuilder& out);
@@ -33,6 +42,13 @@ void JsEscape(std::wstring_view text, WideStringBuilder& out);
 /// A script string in a "javascript:" link or a handler, where "<" does no harm: `JsEscape`, and also the four
 /// line ends (which end a string).
 void EncodeLinkScriptString(std::wstring_view text, WideStringBuilder& out);
+
+/// A script string in a "javascript:" link that is not URL-encoded: `EncodeLinkScriptString`, and also a "%" that
+/// starts a percent code (which the browser would decode, "%27" to a quote).
+void EncodeRawLinkScriptString(std::wstring_view text, WideStringBuilder& out);
+
+/// A script string in single quotes: a backslash before each backslash, single quote and U+2019.
+void EscapeJsSingleQuoted(std::wstring_view text, WideStringBuilder& out);
 
 /// A script string in a script block: `EncodeLinkScriptString`, and also "<" (which starts "</script>").
 void EncodeScriptString(std::wstring_view text, WideStringBuilder& out);
