@@ -9,6 +9,11 @@
 #include "dialogs/print_dialog_renderer.h"
 #include "markup/device_info.h"
 #include "markup/html_text_writer_object.h"
+#include "navigation/credits/credits_renderer.h"
+#include "navigation/grid/tv_grid_renderer.h"
+#include "navigation/group_tree/report_group_tree_renderer.h"
+#include "navigation/toolbars/menu_toolbar_renderer.h"
+#include "navigation/toolbars/toolbar_renderer.h"
 #include "styles/style_sheet_manager.h"
 
 namespace folvane {
@@ -18,17 +23,17 @@ namespace {
 constinit ClassEntry g_classTable[] = {
     {CLSID_ReportPageRenderer, L"RptPageRndrer", 102, CreateInstance<CReportPageRenderer>},
     {CLSID_ReportPartsRenderer, L"RptPartsRndrer", 107, CreateInstance<CReportPartsRenderer>},
-    {CLSID_ReportGroupTreeRenderer, L"RptGroupTreeRndrer", 108},
+    {CLSID_ReportGroupTreeRenderer, L"RptGroupTreeRndrer", 108, CreateInstance<CReportGroupTreeRenderer>},
     {CLSID_DatabaseLogonRenderer, L"DBLogonRndrer", 112},
     {CLSID_ParameterFieldsRenderer, L"ParamFieldsRndrer", 113},
-    {CLSID_ToolbarRenderer, L"ToolbarRndrer", 114},
+    {CLSID_ToolbarRenderer, L"ToolbarRndrer", 114, CreateInstance<CToolbarRenderer>},
     {CLSID_StyleSheetManager, L"StyleSheetManager", 115, CreateInstance<CStyleSheetManager>},
     {CLSID_ReportSmartTagRenderer, L"RptSmartTagRndrer", 116, CreateInstance<CReportSmartTagRenderer>},
     {CLSID_ReportMobileRenderer, L"RptMobileRndrer", 117, CreateInstance<CReportMobileRenderer>},
     {CLSID_TavirelHTMLTextWriter, L"TavirelHTMLTextWriter", 101, CreateInstance<CTavirelHTMLTextWriter>},
-    {CLSID_TVGridRenderer, L"TVGridRndrer", 124},
-    {CLSID_MenuToolbarRenderer, L"MenuToolbarRndrer", 125},
-    {CLSID_CreditsRenderer, L"CreditsRndrer", 126},
+    {CLSID_TVGridRenderer, L"TVGridRndrer", 124, CreateNonAggregatable<CTVGridRenderer>},
+    {CLSID_MenuToolbarRenderer, L"MenuToolbarRndrer", 125, CreateInstance<CMenuToolbarRenderer>},
+    {CLSID_CreditsRenderer, L"CreditsRndrer", 126, CreateInstance<CCreditsRenderer>},
     {CLSID_SimpleCHtmlDatabaseLogonRenderer, L"SimpleCHtmlDBLogonRndrer", 127},
     {CLSID_SimpleCHtmlParameterFieldsRenderer, L"SimpleCHtmlParamRndrer", 128},
     {CLSID_TavirelReportDeviceInfo, L"TavirelReportDeviceInfo", 132, CreateInstance<CTavirelReportDeviceInfo>},

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/renderer_core.h"
+#include "navigation/grid/drill_branches.h"
+
+namespace folvane {
+
+/// What the content asks of the grid as a whole.
+struct GridForm {
+    /// Every value links to its record. In the general form values are formatted, and group fields drill down.
+    bool searchResultsMode;
+    bool linksEnabled;
+};
+
+/// Gives the next element a class, unless the text is empty.
+void AddClassIfAny(const Bstr& cssClass, Markup& out);
+
+/// Writes the rows of one grid.
+class GridRows {
+public:
+    GridRows(RendererCore& renderer, GridForm form, ISearchResultsContent& results, ISearchResultCursor& cursor,
+             Markup& out);
+
+    /// Answers how the fetch of the very last value went. Any other value that cannot be fetched only shows "--".
+    [[nodiscard]] HRESULT Render();
+
+private:
+    long long CountRows();
+    void RenderRow(ISearchResultRow& row, const Bstr& rowClass, long long recordNumber);
+    void RenderRowNumber();
+    void RenderCell(ISearchResultRow& row, long column, const Bstr& rowClass, long long recordNumber);
+    void RenderRecordLinkCell(ISearchResultRow& row, const VARIANT& value);
+    void RenderDrillCell(const VARIANT& value, const Bstr& format, long column, long long recordNumber);
+    void WriteText(std::wstring_view text);
+    void WriteLink(std::wstring_view url, std::wstring_view text);
+
+    RendererCore& m_renderer;
+    const GridForm m_form;
+    ISearchResultsContent& m_results;
+    ISearchResultCursor& m_cursor;
+    Markup& m_out;
+    DrillBranches m_branches;
+    bool m_hasRowNumbers;
+    long m_columnCount = 0;
+    ComPtr<IReportObjectCollection> m_columnStyles;
+    HRESULT m_lastFetch = S_OK;
+    WideStringBuilder m_text;
+};
+
+} // namespace folvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/render_base_impl.h"
+
+#include <engine.h>
+
+namespace folvane {
+
+/// The COM face that the toolbar and the menu toolbar share. Neither runs the pipeline or uses a writer.
+class ToolbarRendererBase : public IReportRenderBaseImpl<IToolbarRenderer>, public SupportsErrorInfo<IToolbarRenderer> {
+public:
+    using InterfaceMap = Interfaces<IToolbarRenderer, IReportRenderBase, IConnectionPointContainer, ISupportErrorInfo>;
+
+    HRESULT Render(IUnknown* content, BSTR* markup) noexcept final
+    {
+        if (!content || !markup)
+            return E_POINTER;
+        return ComBoundary(ProductLCID(), [&] {
+            ComPtr<IToolbarContent> toolbar;
+            CheckHResult(content->QueryInterface(__uuidof(IToolbarContent), toolbar.PutVoid()));
+            if (!toolbar)
+                return E_FAIL;
+            *markup = RenderToolbar(*toolbar).Detach();
+            return S_OK;
+        });
+    }
+
+    FOLVANE_PROPERTY(AllowContentOverflow, VARIANT_BOOL, m_allowContentOverflow)
+    HRESULT get_ToolbarCommandPrefix(BSTR* out) noexcept final { return get_CommandPrefix(out); }
+
+    virtual Bstr RenderToolbar(IToolbarContent& toolbar) = 0;
+
+protected:
+    bool m_allowContentOverflow = false;
+};
+
+} // namespace folvane

@@ -1,0 +1,171 @@
+#include "navigation_support.h"
+#include "support/event_sink.h"
+
+namespace folvane::test {
+namespace {
+
+const ResultClasses kSearchForm = {.row = L"tvsearchresults"};
+
+ComPtr<ITVGridRenderer> GridRenderer(BrowserType browser = BrowserIE6Up)
+{
+    return FramedRenderer<ITVGridRenderer>(CLSID_TVGridRenderer, browser);
+}
+
+/// The rows below the captions.
+std::string Rows(SearchResultsSpec results, const ComPtr<ITVGridRenderer>& renderer = GridRenderer())
+{
+    const std::string markup = Rendered(renderer, MakeSearchResults(std::move(results)));
+    const size_t start = markup.find("</tr>") + std::string_view("</tr>").size();
+    return markup.substr(start, markup.find("</table>") - start);
+}
+
+std::string PlainCell(const std::string& text, const std::string& cssClass = "")
+{
+    const std::string attribute = cssClass.empty() ? "" : " class=\"" + cssClass + '"';
+    return "<td" + attribute + "><div title=\"" + text + "\">" + text + "</div></td>";
+}
+
+TEST(Grid, GeneralFormHasATitleCaptionsAndNumberedRows)
+{
+    const auto results = MakeSearchResults({.title = L"A<B",
+                                            .classes = {L"grid", L"title", L"head", L"even", L"odd", L"number"},
+                                            .fullWidth = true,
+                                            .showRowNumbers = true,
+                                            .captions = {L"#", L"\"N\"", L"Sum"},
+                                            .columns = {{}, {L"0.0", L"sum"}},
+                                            .firstRow = 1,
+                                            .rows = {{L"skipped", 0}, {L"x&y", 2.5}, {nullptr, {}}}});
+    EXPECT_EQ(Rendered(GridRenderer(), results),
+              R"(<table border="0" cellpadding="0" cellspacing="0"><tr><td>)"
+              R"(<table class="grid" border="1" cellpadding="0" cellspacing="0" id="tvidgrid" name="tvidgrid">)"
+              R"(<caption align="center" class="title">A&lt;B</caption><tr><th class="head" title="#">#</th>)"
+              R"(<th class="head" title="&quot;N&quot;">&quot;N&quot;</th><th class="head" title="Sum">Sum</th></tr>)"
+              R"(<tr><td class="number">2</td><td class="even"><div title="x&amp;y">x&amp;y</div></td>)"
+              R"(<td class="sum"><div title="2.5">2.5</div></td></tr>)"
+              R"(<tr><td class="number">3</td><td class="odd">--</td><td class="sum">--</td></tr>)"
+              "</table></td></tr></table>");
+}
+
+TEST(Grid, ValuesWithoutAFormatFollowTheContentLocale)
+{
+    const auto renderer = GridRenderer();
+    renderer->put_ContentLCID(kGerman);
+    const std::vector<ResultColumnSpec> tooFewStyles = {{L"0", L"ignored"}};
+    EXPECT_EQ(Rows({.captions = {L"", L"", L""}, .columns = tooFewStyles, .rows = {{1234, true, false}}}, renderer),
+              "<tr>" + PlainCell("1.234,00") + PlainCell("Wahr") + PlainCell("Falsch") + "</tr>");
+}
+
+TEST(Grid, EitherRowClassStandsInForTheOther)
+{
+    for (const ResultClasses& classes : {ResultClasses{.row = L"c"}, ResultClasses{.alternateRow = L"c"}}) {
+        EXPECT_EQ(Rows({.classes = classes, .captions = {L""}, .rows = {{L"a"}, {L"b"}}}),
+                  "<tr>" + PlainCell("a", "c") + "</tr><tr>" + PlainCell("b", "c") + "</tr>");
+    }
+}
+
+TEST(Grid, RowsEndWithTheCountOrTheCursor)
+{
+    const std::tuple<long, long, const char*> cases[] = {
+        {0, 1, "<tr></tr>"}, {0, -1, "<tr></tr><tr></tr>"}, {1, 9, "<tr></tr>"}, {2, 9, ""}, {0, -2, ""}};
+    for (const auto& [firstRow, rowCount, rows] : cases)
+        EXPECT_EQ(Rows({.firstRow = firstRow, .rowCount = rowCount, .rows = {{}, {}}}), rows);
+
+    const ReturnNull fault("get_Rows");
+    EXPECT_EQ(Rows({.rows = {{}}}), "");
+    EXPECT_EQ(Rendered(GridRenderer(), MakeToolbar()), "");
+}
+
+TEST(Grid, SearchFormLinksEachValueToItsRecord)
+{
+    SearchResultsSpec results = {.classes = kSearchForm,
+                                 .showRowNumbers = true,
+                                 .captions = {L"Name"},
+                                 .rows = {{L"O'Neil <", L"/a[x]/Region[West]", L"0-2", 17}}};
+    EXPECT_EQ(Rows(results, GridRenderer(BrowserSafari1)),
+              R"(<tr><td class="tvsearchresults"><a href="view?action=bs&recordno=17&grppath=0-2&)"
+              R"(fldvalue=O%27Neil%20%3C&grpname=West">O'Neil &lt;</a></td></tr>)");
+
+    const auto scripted = GridRenderer(BrowserSafari1);
+    Put(scripted, &ITVGridRenderer::put_CommandPrefix, L"javascript:go('");
+    EXPECT_THAT(Rows(results, scripted), HasSubstr("fldvalue=O%5C%27Neil%20%3C&grpname=West')\">"));
+
+    for (const wchar_t* nameless : {L"b[]", L"b", L"a[x]/", L"]b[", L"b[x"}) {
+        results.rows[0][1] = nameless;
+        EXPECT_THAT(Rows(results), HasSubstr("&grpname=\">")) << nameless;
+    }
+
+    results.enableLinks = false;
+    EXPECT_EQ(Rows(results), R"(<tr><td class="tvsearchresults">O'Neil &lt;</td></tr>)");
+}
+
+TEST(Grid, GroupFieldsDrillIntoTheirLevel)
+{
+    const auto cell = [](const wchar_t* field, const wchar_t* shownPath, Flag enableLinks = true) {
+        return Rows({.enableLinks = enableLinks,
+                     .captions = {L""},
+                     .columns = {{L"0.0"}},
+                     .fields = {field},
+                     .groupFields = {L"zero", L"one", L"two"},
+                     .groupPath = shownPath,
+                     .firstRow = 4,
+                     .rows = {{}, {}, {}, {}, {7}}});
+    };
+    const std::tuple<const wchar_t*, const wchar_t*, std::string> links[] = {
+        {L"zero", L"", "4"},       {L"two", L"", "4-0-0"},   {L"two", L"3", "3-4-0"},
+        {L"one", L"3-1-5", "3-1"}, {L"zero", L"3-1-5", "3"}, {L"one", L"\">", "%22%3E-4"},
+    };
+    for (const auto& [field, shownPath, branch] : links) {
+        EXPECT_EQ(cell(field, shownPath), R"(<tr><td><div title="7.0"><a href="view?brch=)" + branch +
+                                              R"(&drillname=7#end">7.0</a></div></td></tr>)");
+    }
+    for (const std::string& row : {cell(L"one", L"3-1"), cell(L"other", L""), cell(L"one", L"", false)})
+        EXPECT_EQ(row, "<tr>" + PlainCell("7.0") + "</tr>");
+}
+
+TEST(Grid, ToolbarsGetTheGridsPrefixesAndDeviceButNotItsSinks)
+{
+    const auto top = MakeToolbar({.cssClass = L"bar", .items = {ToolbarButton({.command = L"c", .image = L"i"})}});
+    const auto renderer = GridRenderer();
+    const EventSink sink(renderer);
+    const std::string markup = Rendered(renderer, MakeSearchResults({.classes = kSearchForm,
+                                                                     .topToolbar = top,
+                                                                     .bottomToolbar = MakeToolbar({.name = L"below"}),
+                                                                     .fullWidth = true}));
+    EXPECT_THAT(markup, HasSubstr(R"(<tr><td class="bar" align="left"><div style=)"));
+    EXPECT_THAT(markup, HasSubstr(R"(href="javascript:w?tb=c#end")"));
+    EXPECT_THAT(markup, HasSubstr("src='img/i?v'"));
+    EXPECT_THAT(markup, HasSubstr("</tbody>\r\n</table>\r\n</div>\r\n"
+                                  R"(</td></tr><tr><td align="center">)"
+                                  R"(<table border="1" cellpadding="0" cellspacing="0" width="100%" id=)"));
+    EXPECT_THAT(markup, HasSubstr(R"(</table></td></tr><tr><td align="center"><div id='below')"));
+    EXPECT_THAT(sink.Events(),
+                ElementsAre(EventId::BeforeRender, EventId::OnRenderScript, EventId::OnRenderStyle,
+                            EventId::BeforeRenderContent, EventId::AfterRenderContent, EventId::AfterRender));
+}
+
+TEST(Grid, AValueThatCannotBeFetchedShowsDashesUnlessItIsTheLast)
+{
+    EXPECT_EQ(Rows({.captions = {L""}, .rows = {{}, {L"a"}}}), "<tr><td>--</td></tr><tr>" + PlainCell("a") + "</tr>");
+    EXPECT_EQ(FailedSteps(GridRenderer(), MakeSearchResults({.captions = {L""}, .rows = {{L"a"}, {}}})),
+              "RenderContent");
+}
+
+TEST(Grid, AFailureNamesItsStep)
+{
+    const std::tuple<SearchResultsSpec, const char*, const char*> cases[] = {
+        {{}, "get_TableCssClass", "RenderContent"},
+        {{}, "get_Title", "RenderContent > RenderTitle"},
+        {{}, "get_CaptionCssClass", "RenderContent > RenderCaptions"},
+        {{}, "MoveTo", "RenderContent > RenderRowset"},
+        {{.bottomToolbar = MakeToolbar()}, "get_Top", "RenderContent > RenderToolbar > RenderToolbarHeader"},
+        {{.captions = {L""}, .groupFields = {L"g"}, .rows = {{1}}}, "none", "RenderContent > RenderRowset"},
+        {{.classes = kSearchForm, .captions = {L""}, .rows = {{1}}}, "none", "RenderContent > RenderRowset"},
+    };
+    for (const auto& [results, member, steps] : cases) {
+        const FailCall fault(member, E_ACCESSDENIED);
+        EXPECT_EQ(FailedSteps(GridRenderer(), MakeSearchResults(results)), steps);
+    }
+}
+
+} // namespace
+} // namespace folvane::test
