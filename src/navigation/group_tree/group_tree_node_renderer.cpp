@@ -1,6 +1,6 @@
 #include "navigation/group_tree/group_tree_node_renderer.h"
 
-#include "navigation/group_tree/group_path.h"
+#include "navigation/group_tree/node_paths.h"
 #include "text/encoders.h"
 #include "text/formatter.h"
 

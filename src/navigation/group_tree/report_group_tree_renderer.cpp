@@ -2,7 +2,7 @@
 
 #include "framework/debug_info.h"
 #include "localization/texts.h"
-#include "navigation/group_tree/group_path.h"
+#include "navigation/group_tree/node_paths.h"
 #include "navigation/group_tree/node_variants.h"
 #include "navigation/group_tree/tree_script.h"
 

@@ -1,7 +1,8 @@
-#include "navigation/group_tree/group_path.h"
+#include "navigation/group_tree/node_paths.h"
 
 #include "com/get.h"
 #include "com/scope_exit.h"
+#include "text/group_path.h"
 #include "text/strings.h"
 
 #include <cwchar>
@@ -10,12 +11,6 @@ namespace folvane {
 
 namespace {
 
-void WriteNumbers(const long* numbers, long long count, WideStringBuilder& out)
-{
-    for (long long index = 0; numbers && index < count; ++index)
-        out.Append(index ? L"-" : L"", numbers[index]);
-}
-
 void WriteArray(SAFEARRAY* array, WideStringBuilder& out)
 {
     if (SafeArrayGetDim(array) != 1)
@@ -23,7 +18,7 @@ void WriteArray(SAFEARRAY* array, WideStringBuilder& out)
     void* numbers = nullptr;
     CheckHResult(SafeArrayAccessData(array, &numbers));
     const ScopeExit unlock([&] { SafeArrayUnaccessData(array); });
-    WriteNumbers(static_cast<const long*>(numbers), array->rgsabound[0].cElements, out);
+    out.Append(JoinGroupPath(static_cast<const long*>(numbers), array->rgsabound[0].cElements));
 }
 
 } // namespace
@@ -48,7 +43,7 @@ void WriteGroupPath(IGroupTreeNode& node, WideStringBuilder& out)
         long count = 0;
         const long* numbers = nullptr;
         CheckHResult(info->GetGroupPath(&count, &numbers));
-        WriteNumbers(numbers, count, out);
+        out.Append(JoinGroupPath(numbers, count));
     }
 }
 
