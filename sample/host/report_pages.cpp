@@ -20,12 +20,22 @@ std::wstring ReportPane(const Site& site, const ComPtr<ITavirelReportDeviceInfo>
            L"px\"><div class=\"tavirelstyle\">" + markup + L"</div></main>";
 }
 
+/// The same report as one table, for browsers without style sheets. It takes the width that it is given.
+std::wstring ReportTable(const Site& site)
+{
+    const auto renderer = CreateRendererFor<IReportPageRenderer>(CLSID_ReportPageRenderer);
+    CheckHResult(renderer->put_OutputSchema(TavirelHtmlOutputSchema_Html32));
+    site.ServeImages(renderer);
+    return L"<main style=\"width:800px;margin:0 auto\">" + Render(renderer, SalesReport()) + L"</main>";
+}
+
 } // namespace
 
 void AddReportPages(Site& site)
 {
     site.AddPage(L"viewer.html", L"Report viewer", ReportPane(site, MakeDevice(BrowserMozilla1_4Up)));
     site.AddPage(L"page-unidentified.html", L"The report for an unidentified browser", ReportPane(site, nullptr));
+    site.AddPage(L"page-html32.html", L"The report as an HTML 3.2 table", ReportTable(site));
 }
 
 } // namespace folvane::sample

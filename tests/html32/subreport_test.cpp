@@ -60,5 +60,16 @@ TEST(Subreport32, InPlaceIsATableInItsCellAndNeedsAPage)
     EXPECT_EQ(FailureOf(ComBoundary(0, [&] { RenderObject(subreport, parts); })).code, E_FAIL);
 }
 
+TEST(Subreport32, ItsObjectsDoNotTakeTheSpansOfItsCell)
+{
+    const auto subreport = InPlaceSubreport({.at = {0, 0, 1000, 600}},
+                                            {.content = MakePage({.sections = {{.objects = {Named(L"inner", {})}}}})});
+    const std::string markup =
+        Rendered(Html32PageRenderer(), PageOf({subreport, Named(L"beside", {1000, 0, 10, 300})}));
+
+    EXPECT_THAT(markup, HasSubstr(R"(<td nowrap="true" rowspan="2" nowrap="true"><table)"));
+    EXPECT_THAT(markup, HasSubstr(CellOf("inner", R"( nowrap="true")")));
+}
+
 } // namespace
 } // namespace folvane::test

@@ -37,7 +37,11 @@ void FolvaneEventSink::OnBeforeRenderObjectTag(const Event& event)
 {
     Markup out = WriterOf(event.Context<IBeforeRenderObjectTagEventProperties>());
     out.AddAttribute(TavirelHtmlTextWriterAttribute_Nowrap, L"true");
-    m_listener->AddSpans(out);
+    // The objects of a subreport or of an OLAP header stand in a table of their own, which these spans would tear
+    // apart. Those of a cross-tab are each boxed in by their grid cell.
+    const bool isNested = std::exchange(m_isCellOpen, true);
+    if (!isNested || GetOr(m_listener->object, &IReportObject::get_Kind) == ReportObjectKind_CrossTab)
+        m_listener->AddSpans(out);
 }
 
 void FolvaneEventSink::OnBeforeRenderDetailTag(const Event& event)

@@ -13,6 +13,7 @@ public:
     void SetListener(const PageTableCell32* cell) noexcept
     {
         m_listener = cell;
+        m_isCellOpen = false;
         m_border.reset();
     }
 
@@ -24,6 +25,7 @@ private:
     bool IsAdorned() noexcept;
 
     const PageTableCell32* m_listener = nullptr;
+    bool m_isCellOpen = false;
     /// Read once for each listener, so that every wrapper that is opened is closed.
     std::optional<BorderValues> m_border;
 };
