@@ -58,7 +58,10 @@ SectionSpec Summary()
         {L"September against July", L"+" + std::to_wstring((sales[2] - sales[0]) * 100 / sales[0]) + L"%"},
         {L"Largest region", SalesRegions().front().name}};
 
+    constexpr Area kChart = {5100, 660, 6450, 1830};
     SectionSpec section = {.height = 2760};
+    section.objects.push_back(
+        Text({.at = {kChart.left, 270, 4500, 300}, .text = L"Net sales by region", .font = kHeadingFont}));
     long top = 420;
     for (const auto& [label, value] : figures) {
         section.objects.push_back(Text({.at = {750, top, 3600, 240}, .text = label, .font = kNoteFont}));
@@ -68,9 +71,6 @@ SectionSpec Summary()
         top += 660;
     }
 
-    constexpr Area kChart = {5100, 660, 6450, 1830};
-    section.objects.push_back(
-        Text({.at = {kChart.left, 270, 4500, 300}, .text = L"Net sales by region", .font = kHeadingFont}));
     section.objects.push_back(Graph({.at = kChart,
                                      .name = L"SalesByRegion",
                                      .toolTip = L"Click a bar to open its region",
