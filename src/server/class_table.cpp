@@ -14,6 +14,9 @@
 #include "navigation/group_tree/report_group_tree_renderer.h"
 #include "navigation/toolbars/menu_toolbar_renderer.h"
 #include "navigation/toolbars/toolbar_renderer.h"
+#include "prompts/chtml_renderers.h"
+#include "prompts/database_logon_renderer.h"
+#include "prompts/parameter_fields_renderer.h"
 #include "styles/style_sheet_manager.h"
 
 namespace folvane {
@@ -24,8 +27,8 @@ constinit ClassEntry g_classTable[] = {
     {CLSID_ReportPageRenderer, L"RptPageRndrer", 102, CreateInstance<CReportPageRenderer>},
     {CLSID_ReportPartsRenderer, L"RptPartsRndrer", 107, CreateInstance<CReportPartsRenderer>},
     {CLSID_ReportGroupTreeRenderer, L"RptGroupTreeRndrer", 108, CreateInstance<CReportGroupTreeRenderer>},
-    {CLSID_DatabaseLogonRenderer, L"DBLogonRndrer", 112},
-    {CLSID_ParameterFieldsRenderer, L"ParamFieldsRndrer", 113},
+    {CLSID_DatabaseLogonRenderer, L"DBLogonRndrer", 112, CreateInstance<CDatabaseLogonRenderer>},
+    {CLSID_ParameterFieldsRenderer, L"ParamFieldsRndrer", 113, CreateInstance<CParameterFieldsRenderer>},
     {CLSID_ToolbarRenderer, L"ToolbarRndrer", 114, CreateInstance<CToolbarRenderer>},
     {CLSID_StyleSheetManager, L"StyleSheetManager", 115, CreateInstance<CStyleSheetManager>},
     {CLSID_ReportSmartTagRenderer, L"RptSmartTagRndrer", 116, CreateInstance<CReportSmartTagRenderer>},
@@ -34,8 +37,10 @@ constinit ClassEntry g_classTable[] = {
     {CLSID_TVGridRenderer, L"TVGridRndrer", 124, CreateNonAggregatable<CTVGridRenderer>},
     {CLSID_MenuToolbarRenderer, L"MenuToolbarRndrer", 125, CreateInstance<CMenuToolbarRenderer>},
     {CLSID_CreditsRenderer, L"CreditsRndrer", 126, CreateInstance<CCreditsRenderer>},
-    {CLSID_SimpleCHtmlDatabaseLogonRenderer, L"SimpleCHtmlDBLogonRndrer", 127},
-    {CLSID_SimpleCHtmlParameterFieldsRenderer, L"SimpleCHtmlParamRndrer", 128},
+    {CLSID_SimpleCHtmlDatabaseLogonRenderer, L"SimpleCHtmlDBLogonRndrer", 127,
+     CreateInstance<CSimpleCHtmlDatabaseLogonRenderer>},
+    {CLSID_SimpleCHtmlParameterFieldsRenderer, L"SimpleCHtmlParamRndrer", 128,
+     CreateInstance<CSimpleCHtmlParameterFieldsRenderer>},
     {CLSID_TavirelReportDeviceInfo, L"TavirelReportDeviceInfo", 132, CreateInstance<CTavirelReportDeviceInfo>},
     {CLSID_ExportDialogRenderer, L"ExportDialogRndrer", 129, CreateInstance<CExportDialogRenderer>},
     {CLSID_PrintDialogRenderer, L"PrintDialogRndrer", 130, CreateInstance<CPrintDialogRenderer>},

@@ -21,6 +21,15 @@ private:
     std::vector<std::wstring> m_arguments;
 };
 
+/// `BstrFormatter` in one call: the first insert fills "%1", and so on.
+template <class... Inserts>
+std::wstring FillInserts(std::wstring_view pattern, const Inserts&... inserts)
+{
+    BstrFormatter formatter(pattern);
+    (formatter.Add(inserts), ...);
+    return formatter.Format();
+}
+
 /// Fills the placeholders "{0}", "{1}" ... of a script template and leaves the script's own braces alone.
 /// An empty pair of braces counts as "{0}"; the first index without an argument ends the filling.
 std::wstring FormatPlaceholders(std::wstring_view pattern, std::initializer_list<std::wstring_view> arguments);
