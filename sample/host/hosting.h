@@ -59,6 +59,11 @@ inline std::wstring Render(const ComPtr<IReportRenderBase>& renderer, const ComP
     return Get(renderer, &IReportRenderBase::Render, content.Get()).c_str();
 }
 
+inline std::wstring RenderPrompt(const ComPtr<IPromptInfoRenderer>& renderer, const ComPtr<IUnknown>& promptInfo)
+{
+    return Get(renderer, &IPromptInfoRenderer::Render, promptInfo.Get()).c_str();
+}
+
 inline std::string ToUtf8(std::wstring_view text)
 {
     const int length = static_cast<int>(text.size());

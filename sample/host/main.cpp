@@ -11,6 +11,7 @@ int wmain(int argumentCount, wchar_t** arguments)
         AddReportPages(site);
         AddPartsPages(site);
         AddDialogPages(site);
+        AddPromptPages(site);
         site.AddIndex();
     });
 }

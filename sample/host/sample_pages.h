@@ -8,4 +8,6 @@ void AddDialogPages(Site& site);
 
 void AddReportPages(Site& site);
 void AddPartsPages(Site& site);
+void AddPromptPages(Site& site);
+
 } // namespace folvane::sample

@@ -57,7 +57,8 @@ OfferedItem ReadOfferedItem(IReportObjectCollection& offered, long index)
 {
     OfferedItem read{.item = Get(offered, &IReportObjectCollection::get_Item, index)};
     if (read.item)
-        read.isOfOtherKind = read.item->QueryInterface(__uuidof(IParameterValue), read.value.PutVoid()) == E_NOINTERFACE;
+        read.isOfOtherKind =
+            read.item->QueryInterface(__uuidof(IParameterValue), read.value.PutVoid()) == E_NOINTERFACE;
     return read;
 }
 

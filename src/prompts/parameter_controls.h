@@ -31,7 +31,8 @@ enum DropdownTarget { DropdownTarget_DiscreteValue, DropdownTarget_UpperBound, D
 class ParameterControls {
 public:
     /// The `elementName` starts the name of every form field. It goes into attributes and script strings as it is.
-    ParameterControls(const PromptProperties& properties, IParameterField& field, std::wstring_view elementName) noexcept
+    ParameterControls(const PromptProperties& properties, IParameterField& field,
+                      std::wstring_view elementName) noexcept
         : m_properties(properties), m_field(field), m_elementName(elementName)
     {
     }

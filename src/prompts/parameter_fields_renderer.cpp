@@ -79,9 +79,9 @@ void CParameterFieldsRenderer::AddParameter(IParameterField& field, long positio
     const std::wstring sentence = hasEditMask ? elements.getEditMaskSentence() : elements.getRangeSentence();
     const std::wstring formatSentence = elements.getDateTimeFormatSentence();
 
-    page.body += FillInserts(kParameterBlock, Join(Encoded{EscapeHtml, name}), Join(Encoded{EscapeHtml, inReport}),
-                             Join(Encoded{EscapeHtml, promptText}), sentence, elements.getPromptElements(),
-                             formatSentence);
+    page.body +=
+        FillInserts(kParameterBlock, Join(Encoded{EscapeHtml, name}), Join(Encoded{EscapeHtml, inReport}),
+                    Join(Encoded{EscapeHtml, promptText}), sentence, elements.getPromptElements(), formatSentence);
     page.hiddenFields += FillInserts(kHiddenField, elementName);
     const std::wstring_view typeCode = elements.getValueType();
     page.settingCalls += FillInserts(SettingCallOf(elements), elementName, typeCode);

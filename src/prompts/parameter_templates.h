@@ -8,22 +8,21 @@
 namespace folvane::ParameterPromptTemplates {
 
 /// %1 title, %2 script folder, %3 %4 %5 submit statement, %6 %7 form id, %8 language code, %9 message
-inline constexpr std::wstring_view kPageHead =
-    L"\r<span class=\"promptMessage\">%9</span><br>"
-    L"\r<p><hr class=\"promptRuler\">"
-    L"\r<script language=\"JavaScript\" src=\"%2strings_%8.js\"></script>"
-    L"\r<script language=\"JavaScript\" src=\"%2prompts.js\"></script>"
-    L"\r<script language=\"JavaScript\" src=\"%2calendar.js\"></script>"
-    L"\r<script language=\"JavaScript\">"
-    L"\rfunction checkSetAndSubmitValues ()"
-    L"\r{"
-    L"\r\tvar inform = document.getElementById('%6%7');"
-    L"\r\tif ( ! setPromptValues ( inform ) )"
-    L"\r\t\treturn; "
-    L"\r\t%3%4%5; "
-    L"\r}"
-    L"\r</script> "
-    L"\r<p><span class=\"promptMessage\">%1</span><p>\n";
+inline constexpr std::wstring_view kPageHead = L"\r<span class=\"promptMessage\">%9</span><br>"
+                                               L"\r<p><hr class=\"promptRuler\">"
+                                               L"\r<script language=\"JavaScript\" src=\"%2strings_%8.js\"></script>"
+                                               L"\r<script language=\"JavaScript\" src=\"%2prompts.js\"></script>"
+                                               L"\r<script language=\"JavaScript\" src=\"%2calendar.js\"></script>"
+                                               L"\r<script language=\"JavaScript\">"
+                                               L"\rfunction checkSetAndSubmitValues ()"
+                                               L"\r{"
+                                               L"\r\tvar inform = document.getElementById('%6%7');"
+                                               L"\r\tif ( ! setPromptValues ( inform ) )"
+                                               L"\r\t\treturn; "
+                                               L"\r\t%3%4%5; "
+                                               L"\r}"
+                                               L"\r</script> "
+                                               L"\r<p><span class=\"promptMessage\">%1</span><p>\n";
 
 /// %1 caption
 inline constexpr std::wstring_view kOkButton =
@@ -59,11 +58,10 @@ inline constexpr std::wstring_view kDateTimeCalendarLink =
     L"\r\t\t\t\t<IMG SRC=\"%4calendar.gif\" ALT=\"%6\" BORDER=0></A>\n";
 
 /// %1 sentence
-inline constexpr std::wstring_view kFormatSentenceRow =
-    L"\r\t\t\t<!--date/datetime/time format sentence-->"
-    L"\r\t\t\t<TR><TD class=\"promptElement\">"
-    L"\r\t\t\t\t<span class=\"promptElementText\">%1</span>"
-    L"\r\t\t\t</TD></TR>";
+inline constexpr std::wstring_view kFormatSentenceRow = L"\r\t\t\t<!--date/datetime/time format sentence-->"
+                                                        L"\r\t\t\t<TR><TD class=\"promptElement\">"
+                                                        L"\r\t\t\t\t<span class=\"promptElementText\">%1</span>"
+                                                        L"\r\t\t\t</TD></TR>";
 
 /// %1 drop-down, %2 unused, %3 initial value, %4 Add button, %5 calendar link, %6 element name, %7 box type, %8 label
 inline constexpr std::wstring_view kDiscreteRow =
@@ -96,27 +94,24 @@ inline constexpr std::wstring_view kUpperBoundDropdown =
     L"\r\t\t\t\t</SELECT>";
 
 /// %1 value, %2 label
-inline constexpr std::wstring_view kOption =
-    L"\r\t\t\t\t\t<option Value=\"%1\">%2</option>";
+inline constexpr std::wstring_view kOption = L"\r\t\t\t\t\t<option Value=\"%1\">%2</option>";
 
 /// %1 element name
-inline constexpr std::wstring_view kHiddenField =
-    L"\r<INPUT TYPE=\"Hidden\" NAME=\"promptex-%1\" VALUE=\"\">";
+inline constexpr std::wstring_view kHiddenField = L"\r<INPUT TYPE=\"Hidden\" NAME=\"promptex-%1\" VALUE=\"\">";
 
 /// %1 hidden fields, %2 setting calls
-inline constexpr std::wstring_view kSettingScript =
-    L"\r<!-- hidden fields -->%1 "
-    L"\r<!-- setting functions for each parameter -->"
-    L"\r<script>"
-    L"\rvar isAlreadySubmitted = false;"
-    L"\rfunction setPromptValues ( inform )"
-    L"\r{%2"
-    L"\r\tif ( isAlreadySubmitted )"
-    L"\r\t\treturn false;"
-    L"\r\tisAlreadySubmitted = true;"
-    L"\r\treturn true;"
-    L"\r}"
-    L"\r</script>\n";
+inline constexpr std::wstring_view kSettingScript = L"\r<!-- hidden fields -->%1 "
+                                                    L"\r<!-- setting functions for each parameter -->"
+                                                    L"\r<script>"
+                                                    L"\rvar isAlreadySubmitted = false;"
+                                                    L"\rfunction setPromptValues ( inform )"
+                                                    L"\r{%2"
+                                                    L"\r\tif ( isAlreadySubmitted )"
+                                                    L"\r\t\treturn false;"
+                                                    L"\r\tisAlreadySubmitted = true;"
+                                                    L"\r\treturn true;"
+                                                    L"\r}"
+                                                    L"\r</script>\n";
 
 /// %1 element name, %2 button caption, %3 list tooltip, %4 button tooltip
 inline constexpr std::wstring_view kListBox =
@@ -143,16 +138,13 @@ inline constexpr std::wstring_view kSetMultipleValues =
     L"\r\tif(!setPromptMultipleValue(inform, '%2', '%1')) return false;";
 
 /// As kSetMultipleValues.
-inline constexpr std::wstring_view kSetRangeValue =
-    L"\r\tif(!setPromptRangeValue(inform,'%2', '%1')) return false;";
+inline constexpr std::wstring_view kSetRangeValue = L"\r\tif(!setPromptRangeValue(inform,'%2', '%1')) return false;";
 
 /// As kSetMultipleValues.
-inline constexpr std::wstring_view kSetSingleValue =
-    L"\r\tif(!setPromptSingleValue(inform,'%2', '%1')) return false;";
+inline constexpr std::wstring_view kSetSingleValue = L"\r\tif(!setPromptSingleValue(inform,'%2', '%1')) return false;";
 
 /// %1 discrete row, %2 range rows, %3 list box, %4 NULL check box, %5 ruler
-inline constexpr std::wstring_view kElementOrder =
-    L"%1%5%2%3%4";
+inline constexpr std::wstring_view kElementOrder = L"%1%5%2%3%4";
 
 /// %1 name, %2 report, %3 prompt text, %4 range or edit mask row, %5 value elements, %6 format row
 inline constexpr std::wstring_view kParameterBlock =
@@ -215,11 +207,10 @@ inline constexpr std::wstring_view kAddDiscreteButton =
     L"onclick=\"addPromptDiscreteValue(this.form,'%1', '%2');\">";
 
 /// %1 sentence
-inline constexpr std::wstring_view kSentenceRow =
-    L"\r\t\t\t<!--range propmt or edit mask sentense-->"
-    L"\r\t\t\t<TR><TD class=\"promptElement\">"
-    L"\r\t\t\t\t<span class=\"promptElementText\">%1</span>"
-    L"\r\t\t\t</TD></TR>";
+inline constexpr std::wstring_view kSentenceRow = L"\r\t\t\t<!--range propmt or edit mask sentense-->"
+                                                  L"\r\t\t\t<TR><TD class=\"promptElement\">"
+                                                  L"\r\t\t\t\t<span class=\"promptElementText\">%1</span>"
+                                                  L"\r\t\t\t</TD></TR>";
 
 inline constexpr std::wstring_view kRuler =
     L"\r\t\t\t<!--Ruler-->"

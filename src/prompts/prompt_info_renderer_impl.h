@@ -41,7 +41,9 @@ public:
     HRESULT put_ResourcePrefix(BSTR prefix) noexcept override { return Store(m_properties.resourcePrefix, prefix); }
 
 protected:
-    explicit IPromptInfoRendererImpl(Bstr eventArgument = {}) : m_properties{.eventArgument = std::move(eventArgument)} {}
+    explicit IPromptInfoRendererImpl(Bstr eventArgument = {}) : m_properties{.eventArgument = std::move(eventArgument)}
+    {
+    }
 
     const PromptProperties& Properties() const noexcept { return m_properties; }
 
