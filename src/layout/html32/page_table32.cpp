@@ -14,6 +14,18 @@ void Normalize(std::vector<Boundary>& boundaries)
     boundaries.erase(boundaries.begin(), keptEnd.base());
 }
 
+/// Most edges repeat one that is already there, so the list is merged before it is allowed to grow.
+template <class Boundary>
+void Add(std::vector<Boundary>& boundaries, const Boundary& boundary)
+{
+    constexpr size_t kLeastRoom = 256;
+    if (boundaries.size() == boundaries.capacity()) {
+        Normalize(boundaries);
+        boundaries.reserve(std::max(kLeastRoom, 4 * boundaries.size()));
+    }
+    boundaries.push_back(boundary);
+}
+
 template <class Boundary>
 long IndexOfPosition(const std::vector<Boundary>& boundaries, Twips position) noexcept
 {
@@ -25,8 +37,8 @@ long IndexOfPosition(const std::vector<Boundary>& boundaries, Twips position) no
 
 void PageTable32::AddCorner(Twips x, Twips y, OLE_COLOR rowColor)
 {
-    m_columns.push_back({x});
-    m_rows.push_back({y, rowColor});
+    Add(m_columns, {x});
+    Add(m_rows, {y, rowColor});
 }
 
 void PageTable32::AddObject(PageTableCell32 cell, OLE_COLOR rowColor)
