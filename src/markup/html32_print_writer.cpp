@@ -9,6 +9,40 @@ namespace {
 
 constexpr std::wstring_view kUrlStart = L"url(";
 
+/// What an element makes of the styles that were stored for it.
+enum ElementTrait : unsigned {
+    kTakesBorder = 1 << 0,
+    kTakesSize = 1 << 1,
+    kTakesColors = 1 << 2,
+    kHandsFontDown = 1 << 3,
+    kOpensInheritedFont = 1 << 4,
+    kOpensOwnFont = 1 << 5,
+    kBecomesTable = 1 << 6,
+};
+
+unsigned TraitsOf(std::wstring_view tag) noexcept
+{
+    constexpr unsigned kTable = kTakesSize | kTakesColors | kHandsFontDown;
+    static constexpr std::pair<std::wstring_view, unsigned> kElements[] = {
+        {L"td", kTable | kOpensInheritedFont},
+        {L"div", kTable | kTakesBorder | kOpensOwnFont | kBecomesTable},
+        {L"span", kOpensOwnFont},
+        {L"tr", kTakesColors | kHandsFontDown},
+        {L"table", kTable},
+        {L"th", kTable | kOpensInheritedFont},
+        {L"a", kOpensOwnFont},
+        {L"p", kOpensOwnFont},
+        {L"label", kOpensOwnFont},
+        {L"img", kTakesBorder | kTakesSize},
+        {L"body", kTakesColors},
+    };
+    for (const auto& [name, traits] : kElements) {
+        if (EqualsIgnoringAsciiCase(tag, name))
+            return traits;
+    }
+    return 0;
+}
+
 std::wstring_view InsideUrlFunction(std::wstring_view value)
 {
     value.remove_prefix(kUrlStart.size());
@@ -106,36 +140,47 @@ void Html32PrintWriter::OpenElement(const TagInfo& tag)
 {
     if (tag.name.empty())
         return;
-    const std::wstring name = ToLowerAscii(tag.name);
-    m_fontContexts.push_back(IsOneOf(name, {L"div", L"table", L"tr", L"td", L"th"}) ? m_stored.font : FontContext());
+    const unsigned traits = TraitsOf(tag.name);
+    m_fontContexts.emplace_back();
+    if (traits & kHandsFontDown)
+        m_fontContexts.back() = m_stored.font;
 
-    ApplyStylesAsAttributes(name);
-    if (name == L"div")
+    ApplyStylesAsAttributes(traits);
+    if (traits & kBecomesTable)
         OpenDivAsTable();
     else
         HtmlPrintWriter::OpenElement(tag);
 
     // Browsers of this age do not carry a font element into a table, so each cell opens its own.
-    if (IsOneOf(name, {L"td", L"th"}))
+    if (traits & kOpensInheritedFont)
         WriteFontWrappers(MergeFontContexts(m_fontContexts));
-    else if (IsOneOf(name, {L"a", L"label", L"p", L"span", L"div"}))
+    else if (traits & kOpensOwnFont)
         WriteFontWrappers(m_stored.font);
-    m_stored = {};
+    m_stored.Clear();
 }
 
-void Html32PrintWriter::ApplyStylesAsAttributes(std::wstring_view tag)
+void Html32PrintWriter::StoredStyles::Clear() noexcept
+{
+    for (std::wstring* text : {&backgroundColor, &backgroundImage, &borderColor, &borderWidth, &width, &height, &align,
+                               &font.face, &font.color})
+        text->clear();
+    font.size = {};
+    font.bold = font.italic = font.underline = font.lineThrough = false;
+}
+
+void Html32PrintWriter::ApplyStylesAsAttributes(unsigned traits)
 {
     const auto addIfStored = [&](AttributeKey key, const std::wstring& value) {
         if (!value.empty())
             AddAttributeByKey(key, value);
     };
-    if (IsOneOf(tag, {L"div", L"img"}))
+    if (traits & kTakesBorder)
         addIfStored(TavirelHtmlTextWriterAttribute_Border, m_stored.borderWidth);
-    if (IsOneOf(tag, {L"div", L"img", L"table", L"th", L"td"})) {
+    if (traits & kTakesSize) {
         addIfStored(TavirelHtmlTextWriterAttribute_Height, m_stored.height);
         addIfStored(TavirelHtmlTextWriterAttribute_Width, m_stored.width);
     }
-    if (IsOneOf(tag, {L"table", L"tr", L"td", L"th", L"body", L"div"})) {
+    if (traits & kTakesColors) {
         addIfStored(TavirelHtmlTextWriterAttribute_Bordercolor, m_stored.borderColor);
         addIfStored(TavirelHtmlTextWriterAttribute_Bgcolor, m_stored.backgroundColor);
         addIfStored(TavirelHtmlTextWriterAttribute_Background, m_stored.backgroundImage);

@@ -29,10 +29,13 @@ private:
         std::wstring height;
         std::wstring align;
         FontContext font;
+
+        /// Much cheaper than assigning an empty one, and every element does it.
+        void Clear() noexcept;
     };
 
     void StoreStyle(StyleKey key, std::wstring_view value);
-    void ApplyStylesAsAttributes(std::wstring_view tag);
+    void ApplyStylesAsAttributes(unsigned traits);
     void OpenDivAsTable();
     void WriteFontWrappers(const FontContext& font);
     void OpenWrapper(std::wstring_view name);

@@ -4,15 +4,6 @@
 
 namespace folvane {
 
-namespace {
-
-wchar_t LowerAscii(wchar_t ch) noexcept
-{
-    return ch >= L'A' && ch <= L'Z' ? static_cast<wchar_t>(ch - L'A' + L'a') : ch;
-}
-
-} // namespace
-
 std::wstring ReplaceAll(std::wstring_view text, std::wstring_view what, std::wstring_view with)
 {
     std::wstring result;
@@ -44,11 +35,6 @@ std::wstring ToLowerAscii(std::wstring_view text)
     std::wstring lower(text);
     std::ranges::transform(lower, lower.begin(), LowerAscii);
     return lower;
-}
-
-bool EqualsIgnoringAsciiCase(std::wstring_view left, std::wstring_view right) noexcept
-{
-    return std::ranges::equal(left, right, {}, LowerAscii, LowerAscii);
 }
 
 } // namespace folvane

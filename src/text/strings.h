@@ -43,7 +43,16 @@ inline bool IsOneOf(std::wstring_view text, std::initializer_list<std::wstring_v
     return std::ranges::find(candidates, text) != candidates.end();
 }
 
+constexpr wchar_t LowerAscii(wchar_t ch) noexcept
+{
+    return ch >= L'A' && ch <= L'Z' ? static_cast<wchar_t>(ch - L'A' + L'a') : ch;
+}
+
 std::wstring ToLowerAscii(std::wstring_view text);
-bool EqualsIgnoringAsciiCase(std::wstring_view left, std::wstring_view right) noexcept;
+
+inline bool EqualsIgnoringAsciiCase(std::wstring_view left, std::wstring_view right) noexcept
+{
+    return std::ranges::equal(left, right, [](wchar_t a, wchar_t b) { return LowerAscii(a) == LowerAscii(b); });
+}
 
 } // namespace folvane
