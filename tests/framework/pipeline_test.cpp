@@ -135,6 +135,16 @@ TEST_F(Pipeline, SetsUpOnlyTheWriterAndDeviceThatItMakesItself)
     EXPECT_TRUE(Get(device, &ITavirelReportDeviceInfo::get_IsHtmlUpLevel));
 }
 
+TEST_F(Pipeline, TellsAnUnsetTextFromAnEmptyOneAndCutsATextAtItsFirstNul)
+{
+    const auto suffix = [&] { return Get(m_renderer, &IReportRenderBase::get_CommandSuffix); };
+    EXPECT_EQ(suffix().Get(), nullptr);
+    Put(m_renderer, &IReportRenderBase::put_CommandSuffix, std::wstring_view(L"\0cut", 4));
+    EXPECT_NE(suffix().Get(), nullptr);
+    EXPECT_EQ(SysStringLen(suffix().Get()), 0U);
+    EXPECT_EQ(m_renderer->get_CommandSuffix(nullptr), E_POINTER);
+}
+
 TEST_F(Pipeline, GivesEachSinkTheLowestFreeSlot)
 {
     struct Deaf : DispatchSink {

@@ -1,0 +1,259 @@
+// The 19 creatable classes, as a host finds them in the registered DLL.
+
+#include "support/support.h"
+
+#include "com/object.h"
+#include "framework/event_helper.h"
+
+#include <map>
+
+namespace folvane::test {
+namespace {
+
+const bool kUsesDll = g_useRegisteredLibrary = true;
+
+template <class... Interface>
+std::vector<IID> Iids()
+{
+    return {__uuidof(Interface)...};
+}
+
+/// Each readable property's value on a new object, as text.
+using Defaults = std::map<std::string, std::string>;
+
+Defaults operator+(Defaults left, Defaults right)
+{
+    left.merge(right);
+    return left;
+}
+
+const Defaults kBase = {{"OutputSchema", "2"},     {"DrilldownTarget", ""},      {"CommandPrefix", ""},
+                        {"CommandSuffix", ""},     {"ImagePrefix", ""},          {"ImageSuffix", ""},
+                        {"EnableDrilldown", "-1"}, {"HTMLTextWriter", "object"}, {"RenderHTMLTag", "0"},
+                        {"RenderBodyTag", "0"},    {"ProductLCID", "1024"},      {"ContentLCID", "1024"},
+                        {"Device", "object"},      {"ScreenResolution", "96"},   {"EnableReportObjectLinks", "-1"}};
+const Defaults kContent =
+    kBase + Defaults{{"ImageOutputDirectory", ""}, {"ImageFilePrefix", ""},
+                     {"FontColorManager", "null"}, {"AdornmentManager", "null"},
+                     {"MultiThreaded", "0"},       {"HyperlinkTarget", ""},
+                     {"PostBackControlID", ""},    {"GraphDrilldownFunctionName", "doGraphDrilldown_"},
+                     {"ZoomFactor", "1"},          {"EncodeHTMLForFields", "-1"},
+                     {"EncodeHTMLForText", "-1"}};
+const Defaults kPage = kContent + Defaults{{"NeedRenderPageSection", "-1"},
+                                           {"PageXOffset", "0"},
+                                           {"PageYOffset", "0"},
+                                           {"HtmlPageHeight", "0"},
+                                           {"HtmlPageWidth", "0"},
+                                           {"PageInfo", "null"},
+                                           {"PageNumber", "0"},
+                                           {"HtmlPageHeightInPixels", "fails"},
+                                           {"HtmlPageWidthInPixels", "fails"},
+                                           {"ShowAllPageIds", "0"},
+                                           {"IsForReportPart", "0"},
+                                           {"DataContext", ""}};
+const Defaults kParts =
+    kContent + Defaults{{"HasBorder", "0"}, {"IsDisplayTitle", "0"}, {"HasPrevButton", "0"}, {"HasNextButton", "0"}};
+const Defaults kTree =
+    kBase + Defaults{{"ReportName", ""},         {"EnableNavigation", "-1"}, {"GroupPathToDisplay", ""},
+                     {"PathToSelectedNode", ""}, {"IsMenuFormat", "0"},      {"CanUseScript", "-1"}};
+const Defaults kDialog =
+    kBase + Defaults{{"name", ""}, {"URI", ""}, {"IsOwnForm", "-1"}, {"StyleSheetFilePath", ""}, {"JsFilePath", ""}};
+const Defaults kPrompt = {{"CommandPrefix", ""},
+                          {"ControlName", ""},
+                          {"CommandSuffix", ""},
+                          {"ProductLCID", "1024"},
+                          {"ContentLCID", "1024"}};
+const Defaults kCHtmlPrompt = kPrompt + Defaults{{"EventArgument", ""}, {"PostbackURL", ""}};
+const Defaults kDevice = {{"UniqueRequestID", "0"}, {"IsHtmlUpLevel", "0"}, {"IsCHTMLClient", "0"},
+                          {"IsHTMLClient", "0"},    {"IsIE", "-1"},         {"IsSmartTagClient", "0"},
+                          {"IsWMLClient", "0"},     {"IsPDAClient", "0"},   {"IsSupportCookie", "-1"},
+                          {"BrowserType", "0"},     {"IsWindows", "0"}};
+const Defaults kToolbar = kBase + Defaults{{"ToolbarCommandPrefix", ""}, {"AllowContentOverflow", "0"}};
+
+enum class Sinks { NoContainer, EmptyContainer, Accepted };
+
+struct ClassFacts {
+    const char* progIdWord;
+    /// Besides IUnknown, IDispatch, ISupportErrorInfo and the container. The default interface comes first.
+    std::vector<IID> interfaces;
+    Sinks sinks;
+    Defaults defaults;
+    /// The default interface unless others are named.
+    std::vector<IID> withErrorInfo = {interfaces.front()};
+    bool isAggregatable = true;
+
+    friend void PrintTo(const ClassFacts& facts, std::ostream* out) { *out << facts.progIdWord; }
+};
+
+using Base = IReportRenderBase;
+using Content = IReportContentRenderer;
+using Parts = IReportPartsRenderer;
+using Helper = IRenderObjectEventHelper;
+
+std::vector<ClassFacts> Classes()
+{
+    return {
+        {"RptPageRndrer", Iids<IReportPageRenderer, Content, Base, Helper>(), Sinks::Accepted, kPage,
+         Iids<IReportPageRenderer, Content, Base>()},
+        {"RptPartsRndrer", Iids<Parts, Content, Base, Helper>(), Sinks::Accepted, kParts},
+        {"RptSmartTagRndrer", Iids<IReportSmartTagRenderer, Parts, Content, Base, Helper>(), Sinks::Accepted, kParts,
+         Iids<Parts>()},
+        {"RptMobileRndrer", Iids<IReportMobileRenderer, Parts, Content, Base, Helper>(), Sinks::EmptyContainer,
+         kParts + Defaults{{"CanRenderStyleLink", "0"}}},
+        {"RptGroupTreeRndrer", Iids<IReportGroupTreeRenderer, Base>(), Sinks::EmptyContainer, kTree},
+        {"TVGridRndrer", Iids<ITVGridRenderer, Base, Helper>(), Sinks::Accepted, kBase, Iids<ITVGridRenderer>(), false},
+        {"ToolbarRndrer", Iids<IToolbarRenderer, Base>(), Sinks::Accepted, kToolbar},
+        {"MenuToolbarRndrer", Iids<IToolbarRenderer, Base>(), Sinks::EmptyContainer, kToolbar},
+        {"CreditsRndrer", Iids<ICreditsRenderer, Base>(), Sinks::NoContainer,
+         kBase + Defaults{{"Top", "0"}, {"Left", "0"}, {"Height", "0"}, {"Width", "0"}}},
+        {"ExportDialogRndrer", Iids<IExportDialogRenderer, IDialogRendererBase, Base>(), Sinks::NoContainer, kDialog},
+        {"PrintDialogRndrer", Iids<IDialogRendererBase, Base>(), Sinks::NoContainer, kDialog},
+        {"ExportRecordDialogRndrer", Iids<IDialogRendererBase, Base>(), Sinks::NoContainer, kDialog},
+        {"DBLogonRndrer", Iids<IDatabaseLogonRenderer, IPromptInfoRenderer>(), Sinks::EmptyContainer,
+         kPrompt + Defaults{{"EventArgument", "logon"}}},
+        {"ParamFieldsRndrer", Iids<IParameterFieldsRenderer, IPromptInfoRenderer>(), Sinks::EmptyContainer,
+         kPrompt + Defaults{{"EventArgument", "param"}}},
+        {"SimpleCHtmlDBLogonRndrer", Iids<ISimpleCHtmlDatabaseLogonRenderer, IPromptInfoRenderer>(),
+         Sinks::EmptyContainer, kCHtmlPrompt},
+        {"SimpleCHtmlParamRndrer", Iids<ISimpleCHtmlParameterFieldsRenderer, IPromptInfoRenderer>(),
+         Sinks::EmptyContainer, kCHtmlPrompt},
+        {"TavirelHTMLTextWriter",
+         Iids<ITavirelHTMLTextWriter, ITavirelHTMLTextWriterPort>(),
+         Sinks::EmptyContainer,
+         {{"OutputSchema", "2"}, {"ThreadProtection", "fails"}}},
+        {"TavirelReportDeviceInfo", Iids<ITavirelReportDeviceInfo>(), Sinks::EmptyContainer, kDevice},
+        {"StyleSheetManager", Iids<IStyleSheetManager>(), Sinks::EmptyContainer, {{"FirstStyleSheet", "-1"}}},
+    };
+}
+
+/// Every interface that some class answers, and so one that the others must refuse.
+std::vector<IID> AllInterfaces()
+{
+    std::vector<IID> all;
+    for (const ClassFacts& facts : Classes())
+        all.insert(all.end(), facts.interfaces.begin(), facts.interfaces.end());
+    return all;
+}
+
+ComPtr<IUnknown> Ask(IUnknown& object, REFIID iid)
+{
+    ComPtr<IUnknown> answer;
+    const HRESULT result = object.QueryInterface(iid, answer.PutVoid());
+    EXPECT_EQ(result, answer ? S_OK : E_NOINTERFACE);
+    return answer;
+}
+
+std::string ValueText(IDispatch& object, DISPID property)
+{
+    Variant value;
+    DISPPARAMS none{};
+    if (FAILED(object.Invoke(property, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr)))
+        return "fails";
+    if (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN)
+        return value.punkVal ? "object" : "null";
+    CheckHResult(VariantChangeType(&value, &value, 0, VT_BSTR));
+    return ToUtf8(value.bstrVal);
+}
+
+class Class : public testing::TestWithParam<ClassFacts> {
+protected:
+    Class()
+    {
+        const std::string progId = std::string("TavirelReports.") + GetParam().progIdWord;
+        CheckHResult(CLSIDFromProgID(std::wstring(progId.begin(), progId.end()).c_str(), &m_clsid));
+    }
+
+    void TearDown() override { EXPECT_EQ(CanUnloadNow(), S_OK); }
+
+    static HRESULT CanUnloadNow()
+    {
+        return static_cast<HRESULT>(GetProcAddress(GetModuleHandleW(L"folvane.dll"), "DllCanUnloadNow")());
+    }
+
+    ComPtr<IDispatch> NewObject() const { return Create<IDispatch>(m_clsid); }
+
+    CLSID m_clsid;
+};
+
+TEST_P(Class, AnswersItsInterfacesWithOneIdentityAndRefusesTheRest)
+{
+    const auto object = NewObject();
+    EXPECT_EQ(CanUnloadNow(), S_FALSE);
+    const auto errors = Require<ISupportErrorInfo>(object);
+    for (const IID& iid : AllInterfaces()) {
+        const auto answer = Ask(*object, iid);
+        EXPECT_EQ(bool(answer), std::ranges::count(GetParam().interfaces, iid) == 1) << std::hex << iid.Data1;
+        EXPECT_TRUE(!answer || Query<IUnknown>(answer) == Query<IUnknown>(errors));
+        EXPECT_EQ(errors->InterfaceSupportsErrorInfo(iid),
+                  std::ranges::count(GetParam().withErrorInfo, iid) ? S_OK : S_FALSE)
+            << std::hex << iid.Data1;
+    }
+    EXPECT_EQ(Ask(*object, GetParam().interfaces.front()).Get(), object.Get());
+}
+
+TEST_P(Class, OffersAConnectionPointOnlyWhereItFiresEvents)
+{
+    const auto container = Query<IConnectionPointContainer>(NewObject());
+    ASSERT_EQ(bool(container), GetParam().sinks != Sinks::NoContainer);
+    if (!container)
+        return;
+
+    const bool accepts = GetParam().sinks == Sinks::Accepted;
+    ComPtr<IConnectionPoint> found, listed;
+    EXPECT_EQ(container->FindConnectionPoint(DIID__IToolbarRendererEvents, found.Put()), CONNECT_E_NOCONNECTION);
+    EXPECT_EQ(container->FindConnectionPoint(DIID__IFolvaneEvents, found.Put()),
+              accepts ? S_OK : CONNECT_E_NOCONNECTION);
+    Get(container, &IConnectionPointContainer::EnumConnectionPoints)->Next(1, listed.Put(), nullptr);
+    EXPECT_TRUE(listed == found);
+    EXPECT_TRUE(!found || Get(found, &IConnectionPoint::GetConnectionPointContainer) == container);
+}
+
+TEST_P(Class, ShowsItsDefaultsThroughIDispatch)
+{
+    ComPtr<ITypeInfo> type;
+    CheckHResult(NewObject()->GetTypeInfo(0, 0, type.Put()));
+
+    // Each on a new object, since reading one property can create what another reports.
+    Defaults values;
+    FUNCDESC* function = nullptr;
+    for (UINT index = 0; SUCCEEDED(type->GetFuncDesc(index, &function)); ++index, type->ReleaseFuncDesc(function)) {
+        if (function->invkind != INVOKE_PROPERTYGET)
+            continue;
+        Bstr name;
+        CheckHResult(type->GetDocumentation(function->memid, name.Put(), nullptr, nullptr, nullptr));
+        const auto object = NewObject();
+        DISPID byName = DISPID_UNKNOWN;
+        CheckHResult(object->GetIDsOfNames(IID_NULL, name.Address(), 1, 0, &byName));
+        values[ToUtf8(name)] = ValueText(*object, byName);
+    }
+    EXPECT_EQ(values, GetParam().defaults);
+}
+
+struct Outer : SupportsErrorInfo<IUnknown> {
+    using InterfaceMap = Interfaces<ISupportErrorInfo>;
+};
+
+TEST_P(Class, DelegatesToTheObjectThatAggregatesIt)
+{
+    const ComPtr<IUnknown> outer = MakeObject<Outer>();
+    const auto references = [&] { return outer->AddRef(), outer->Release(); };
+
+    ComPtr<IUnknown> inner;
+    const HRESULT result = CoCreateInstance(m_clsid, outer.Get(), CLSCTX_INPROC_SERVER, IID_IUnknown, inner.PutVoid());
+    ASSERT_EQ(result, GetParam().isAggregatable ? S_OK : CLASS_E_NOAGGREGATION);
+    if (!inner)
+        return;
+    EXPECT_EQ(CanUnloadNow(), S_FALSE);
+    EXPECT_TRUE(Query<IUnknown>(inner) == inner);
+    for (const IID& iid : GetParam().interfaces) {
+        const auto answer = Ask(*inner, iid);
+        EXPECT_EQ(references(), 2U);
+        EXPECT_TRUE(Query<IUnknown>(answer) == outer);
+    }
+    EXPECT_EQ(references(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Creatable, Class, testing::ValuesIn(Classes()), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace folvane::test
