@@ -63,6 +63,8 @@ const std::vector<Case>& Cases()
         PageCase("html40-styles", TavirelHtmlOutputSchema_Html40, Variety::OwnColors, 60),
         PageCase("html32", TavirelHtmlOutputSchema_Html32, Variety::None, 60),
         PageCase("html32-ragged", TavirelHtmlOutputSchema_Html32, Variety::RaggedEdges, 80),
+        TreeCase(),
+        GridCase(),
     };
     return cases;
 }

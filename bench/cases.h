@@ -20,6 +20,10 @@ struct Case {
 
 const std::vector<Case>& Cases();
 
+/// The objects of these two are rows.
+Case TreeCase();
+Case GridCase();
+
 ComPtr<IReportPageRenderer> PageRenderer(TavirelHtmlOutputSchema schema = TavirelHtmlOutputSchema_Html40);
 
 } // namespace folvane::bench

@@ -9,6 +9,7 @@ int wmain(int argumentCount, wchar_t** arguments)
     return RunHost(argumentCount, arguments, [](const std::filesystem::path& folder) {
         Site site(folder);
         AddReportPages(site);
+        AddNavigationPages(site);
         AddPartsPages(site);
         AddDialogPages(site);
         AddPromptPages(site);

@@ -1,4 +1,6 @@
+#include "engine/samples/sales_navigation.h"
 #include "engine/samples/sales_report.h"
+#include "host/navigation.h"
 #include "host/sample_pages.h"
 
 namespace folvane::sample {
@@ -29,11 +31,23 @@ std::wstring ReportTable(const Site& site)
     return L"<main style=\"width:800px;margin:0 auto\">" + Render(renderer, SalesReport()) + L"</main>";
 }
 
+/// The toolbar on top, the group tree at the left with its second group expanded, and the report beside it.
+std::wstring ViewerPage(const Site& site, const std::wstring& toolbar, TreeForm treeForm)
+{
+    return L"<div class=\"viewer\"><header>" + toolbar + L"</header>\n<nav><h2>Groups</h2>" +
+           RenderGroupTree(SalesGroupTree(), treeForm, L"1") + L"</nav>\n" +
+           ReportPane(site, MakeDevice(BrowserMozilla1_4Up)) + L"</div>";
+}
+
 } // namespace
 
 void AddReportPages(Site& site)
 {
-    site.AddPage(L"viewer.html", L"Report viewer", ReportPane(site, MakeDevice(BrowserMozilla1_4Up)));
+    const std::wstring toolbar = RenderNavigation(CLSID_ToolbarRenderer, ViewerToolbar());
+    const std::wstring menus = kMenuScript + RenderNavigation(CLSID_MenuToolbarRenderer, ViewerMenus());
+    site.AddPage(L"viewer.html", L"Report viewer", ViewerPage(site, toolbar, TreeForm::Script));
+    site.AddPage(L"tree-table.html", L"The viewer with a tree of tables", ViewerPage(site, toolbar, TreeForm::Table));
+    site.AddPage(L"menu.html", L"The viewer with menus", ViewerPage(site, menus, TreeForm::Menu));
     site.AddPage(L"page-unidentified.html", L"The report for an unidentified browser", ReportPane(site, nullptr));
     site.AddPage(L"page-html32.html", L"The report as an HTML 3.2 table", ReportTable(site));
 }

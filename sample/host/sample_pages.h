@@ -7,6 +7,7 @@ namespace folvane::sample {
 void AddDialogPages(Site& site);
 
 void AddReportPages(Site& site);
+void AddNavigationPages(Site& site);
 void AddPartsPages(Site& site);
 void AddPromptPages(Site& site);
 
