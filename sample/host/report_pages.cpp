@@ -15,7 +15,10 @@ std::wstring ReportPane(const Site& site, const ComPtr<ITavirelReportDeviceInfo>
     SendCommandsToScript(renderer);
     site.ServeImages(renderer);
 
-    const std::wstring markup = Render(renderer, SalesReport());
+    const auto page = SalesReport();
+    const std::wstring markup = Render(renderer, page);
+    // The renderer has added the width of each subreport to that of the page.
+    CheckHResult(renderer->put_HtmlPageWidth(Get(page, &IReportPageContent::get_PageWidth)));
     const long width = Get(renderer, &IReportPageRenderer::get_HtmlPageWidthInPixels);
     const long height = Get(renderer, &IReportPageRenderer::get_HtmlPageHeightInPixels);
     return L"<main class=\"report\" style=\"width:" + std::to_wstring(width) + L"px;height:" + std::to_wstring(height) +
