@@ -65,7 +65,10 @@ bool AreSoundMasks(const ColorMasks& masks, int bitCount) noexcept
 /// The V4 and V5 headers hold the masks at the place where they follow the information header.
 bool ReadMasks(std::span<const BYTE> bytes, DibDescription& description) noexcept
 {
-    const BITMAPINFOHEADER& header = description.format.header;
+    BITMAPINFOHEADER& header = description.format.header;
+    // Some programs count the masks behind a short header as the colours used; no table follows them.
+    if (header.biSize == sizeof(header) && header.biClrUsed == kColorMaskCount)
+        header.biClrUsed = 0;
     const auto masks = ReadAt<ColorMasks>(bytes, sizeof(header));
     std::memcpy(description.format.colors, masks.data(), sizeof(masks));
 

@@ -121,6 +121,7 @@ std::vector<BitmapForm> BitmapForms()
         form("16-bit fields", {Header(2, 16, BI_BITFIELDS), masks565, rows565}),
         form("32-bit fields", {Header(2, 32, BI_BITFIELDS), masksRgb, rowsRgb}),
         form("bit fields with a table", {Header(2, 16, BI_BITFIELDS, 5), masks565, table, rows565}),
+        form("bit fields counted as colours", {Header(2, 16, BI_BITFIELDS, 3), masks565, rows565}),
         form("core, 4 bits", {BytesOf(BITMAPCOREHEADER{12, 3, 2, 1, 4}), Padded(coreTable, 48), rows4}),
         form("core, 24 bits", {BytesOf(BITMAPCOREHEADER{12, 3, 2, 1, 24}), bottom24, top24}),
         form("V4, 8 bits", {LongHeader(sizeof(BITMAPV4HEADER), 8, BI_RGB, 5), table, rows8}),
