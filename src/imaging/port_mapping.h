@@ -22,6 +22,8 @@ struct AxisMapping {
     int LengthToLogical(int length) const noexcept;
     void LengthsToDevice(std::span<int> lengths) const noexcept;
     void LengthsToLogical(std::span<int> lengths) const noexcept;
+
+    bool operator==(const AxisMapping&) const = default;
 };
 
 struct PortScale {
@@ -43,6 +45,8 @@ struct PortMapping {
     SIZE DPtoLP(SIZE size) const noexcept { return {x.LengthToLogical(size.cx), y.LengthToLogical(size.cy)}; }
     RECT LPtoDP(const RECT& rect) const noexcept;
     RECT DPtoLP(const RECT& rect) const noexcept;
+
+    bool operator==(const PortMapping&) const = default;
 };
 
 } // namespace folvane

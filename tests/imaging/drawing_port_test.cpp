@@ -20,6 +20,7 @@ TEST(DrawingPort, ConvertsTwipsWithScaleAndOrigin)
     port.OffsetOrigin({0, 150});
     EXPECT_EQ(port.LPtoDP(POINT{720, 720}), (POINT{106, 116}));
     EXPECT_EQ(port.GetMapping().LPtoDP(SIZE{720, 720}), (SIZE{96, 96}));
+    EXPECT_EQ(port.GetMapping(canvas.dc, true), port.GetMapping());
     EXPECT_EQ(port.GetMapping(canvas.dc, false).LPtoDP(POINT{720, 720}), (POINT{48, 48}));
     SetViewportOrgEx(canvas.dc.Get(), 4, 0, nullptr);
     EXPECT_EQ(port.DPtoLP(POINT{110, 116}), (POINT{720, 720}));
