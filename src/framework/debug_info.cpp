@@ -1,6 +1,7 @@
 #include "framework/debug_info.h"
 
 #include "com/items.h"
+#include "markup/wml_mobile_text_writer.h"
 #include "text/encoders.h"
 #include "text/group_path.h"
 
@@ -16,6 +17,13 @@ Bstr TextOf(const ComPtr<Interface>& object, HRESULT (Interface::*getter)(BSTR*)
     return object ? Get(object, getter, where) : Bstr();
 }
 
+/// An XML comment cannot hold two hyphens in a row, nor two that meet once the writer drops what is between them.
+std::wstring ForXmlComment(std::wstring text)
+{
+    std::erase_if(text, [](wchar_t ch) { return !IsXmlCharacter(ch); });
+    return ReplaceAll(text, L"--", L"-&#45;");
+}
+
 class DebugInfoRenderer {
 public:
     /// Writes the comment, with what `body` appends inside the root element.
@@ -27,10 +35,9 @@ public:
         if (!m_debug)
             return;
         WriteContainer(root, body);
-        // WML is XML, whose comments cannot hold two hyphens in a row.
         const bool isWml =
             GetOr(out.Writer(), &ITavirelHTMLTextWriter::get_OutputSchema) == TavirelHtmlOutputSchema_Wml;
-        const std::wstring text = isWml ? ReplaceAll(m_text, L"--", L"-&#45;") : m_text.ToWString();
+        const std::wstring text = isWml ? ForXmlComment(m_text.ToWString()) : m_text.ToWString();
         out.Write(Join(L"\r\n<!--\r\n", text, L"\r\n-->\r\n"));
     }
 

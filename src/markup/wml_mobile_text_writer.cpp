@@ -11,11 +11,6 @@ namespace {
 constexpr std::wstring_view kWmlBr = L"wmlbr";
 constexpr std::wstring_view kWmlObj = L"wmlobj";
 
-bool IsXmlCharacter(wchar_t ch) noexcept
-{
-    return (ch >= L' ' && ch < 0xFFFE) || ch == L'\t' || ch == L'\r' || ch == L'\n';
-}
-
 } // namespace
 
 void WmlMobileTextWriter::Write(std::wstring_view text)

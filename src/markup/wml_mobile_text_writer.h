@@ -5,6 +5,11 @@
 
 namespace folvane {
 
+constexpr bool IsXmlCharacter(wchar_t ch) noexcept
+{
+    return (ch >= L' ' && ch < 0xFFFE) || ch == L'\t' || ch == L'\r' || ch == L'\n';
+}
+
 /// For WML: of all styles only size, bold, italic and underline survive, as elements, and "$" is doubled in
 /// text. The pseudo tag "wmlbr" ends its content with a line break; "wmlobj" writes nothing.
 class WmlMobileTextWriter : public HtmlPrintWriter {

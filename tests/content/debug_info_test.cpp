@@ -41,6 +41,14 @@ TEST(DebugInfo, ListsTheGroupsOfATreeDownTheDisplayedPath)
                       "<P.groupinfo>0;1;1-0;1-1;2;</P.groupinfo></P.grouptree>"));
 }
 
+TEST(DebugInfo, HasNoTwoHyphensInARowInWml)
+{
+    const auto page = MakePage({.debug = DebugSpec{.view = ViewSpec{.groupName = L"a---b-\x01-c"}}});
+    Markup out(TavirelHtmlOutputSchema_Wml, L"");
+    RenderPageDebugInfo(*Query<IReportPageContent>(page), out);
+    EXPECT_THAT(TextOf(out.Writer()), HasSubstr("<groupname>a-&#45;-b-&#45;c</groupname>"));
+}
+
 TEST(DebugInfo, IsWrittenWholeOrNotAtAll)
 {
     const auto page = MakePage({.debug = DebugSpec{.view = ViewSpec{.groupName = L"g"}}});
