@@ -42,7 +42,7 @@ HRESULT CTavirelHTMLTextWriter::ToString(BSTR* text) noexcept
     if (!text)
         return E_INVALIDARG;
     *text = nullptr;
-    return m_frontEnd ? CopyTextOut(m_text.ToString(), text) : E_UNEXPECTED;
+    return m_frontEnd ? ComputeOut(kLanguage, text, [&] { return m_text.ToString(); }) : E_UNEXPECTED;
 }
 
 // The text written so far stays: hosts reset a writer to go on in another schema.

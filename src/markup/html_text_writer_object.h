@@ -4,6 +4,7 @@
 #include "com/dual.h"
 #include "com/object.h"
 #include "markup/html_text_writer.h"
+#include "markup/string_writer.h"
 
 #include <initializer_list>
 #include <optional>

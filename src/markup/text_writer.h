@@ -15,19 +15,6 @@ public:
     virtual void WriteLine() = 0;
 };
 
-/// The end of the chain. It keeps everything ever written.
-class StringWriter final : public TextWriter {
-public:
-    void Write(std::wstring_view text) override { m_text.Append(text); }
-    void WriteLine() override { m_text.Append(NewLine); }
-
-    /// The text up to its first NUL, valid until the next write.
-    std::wstring_view ToString() const noexcept { return m_text.GetBuffer(); }
-
-private:
-    WideStringBuilder m_text;
-};
-
 /// Indents what follows a line written with `WriteLine(text)`. Markup is written at level 0, because white
 /// space between its elements would show in the page.
 class IndentPrintWriter final : public TextWriter {

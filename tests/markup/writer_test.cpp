@@ -1,3 +1,4 @@
+#include "markup/string_writer.h"
 #include "support/support.h"
 
 #include "markup/css_values.h"
@@ -215,6 +216,21 @@ TEST(FontSizes, MapToTheSizesOfSchemasWithoutStyleSheets)
         {L" ", L"", L""}};
     for (const auto& [css, html32, wml] : cases)
         EXPECT_EQ(std::pair(FontSizeToHtml32Size(css), FontSizeToWmlSize(css)), std::pair(html32, wml)) << ToUtf8(css);
+}
+
+TEST(StringWriter, JoinsPiecesOfAnyLengthAndEndsAtANul)
+{
+    StringWriter writer;
+    std::wstring expected;
+    for (const size_t length : {0, 2047, 1, 1, 50000, 3}) {
+        const std::wstring piece(length, static_cast<wchar_t>(L'a' + expected.size() % 26));
+        writer.Write(piece);
+        expected += piece;
+    }
+    writer.Write({L"\0rest", 5});
+
+    const Bstr text = writer.ToString();
+    EXPECT_TRUE(std::wstring_view(text.Get(), SysStringLen(text.Get())) == expected);
 }
 
 TEST(IndentPrintWriter, IndentsOnlyAfterALineThatItEndedItself)
