@@ -1,6 +1,7 @@
 #include "layout/box_object_renderer.h"
 
 #include "layout/line_object_renderer.h"
+#include "objects/layout_table.h"
 #include "objects/style_writers.h"
 
 namespace folvane {

@@ -2,6 +2,7 @@
 
 #include "com/items.h"
 #include "layout/line_object_renderer.h"
+#include "objects/style_writers.h"
 
 namespace folvane {
 
@@ -42,8 +43,10 @@ void GridObjectRenderer::RenderContent(const ReportObject& object, Markup& out)
 
     for (IGridCell& band : ReadableItems<IGridCell>(GetOr(crossTab, &ICrossTabObject::get_Cells)))
         RenderCellBackground(band, placement.container, out);
+    // Text renderers remember their last font, which must not reach the next cross-tab.
+    ReportObjectRendererCache cellRenderers(Renderer());
     for (IReportObject& cell : ReadableItems<IReportObject>(GetOr(crossTab, &ICrossTabObject::get_ReportObjects)))
-        m_rendererCache.Render(cell, placement, out);
+        cellRenderers.Render(cell, placement, out);
     LineObjectRenderer lineRenderer(Renderer(), kGridLineZIndex);
     for (IReportLineObject& line : ReadableItems<IReportLineObject>(GetOr(crossTab, &ICrossTabObject::get_Lines)))
         lineRenderer.Render(line, placement.container, out);

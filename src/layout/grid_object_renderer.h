@@ -13,8 +13,6 @@ protected:
     /// For a piece whose coordinates count from this corner of the grid. It is clipped where the grid is.
     Placement PlacementOfPieces(Twips left, Twips top) const noexcept;
 
-    ReportObjectRendererCache m_rendererCache{Renderer()};
-
 private:
     TagKey GetObjectTag(const ReportObject&) override { return TavirelHtmlTextWriterTag_CONTAINER_OBJECT; }
     bool NeedsEndTag(const ReportObject&) override { return false; }
@@ -38,6 +36,8 @@ public:
 
 private:
     void RenderContent(const ReportObject& object, Markup& out) override;
+
+    ReportObjectRendererCache m_rendererCache{Renderer()};
 };
 
 } // namespace folvane

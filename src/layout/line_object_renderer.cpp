@@ -1,5 +1,6 @@
 #include "layout/line_object_renderer.h"
 
+#include "objects/layout_table.h"
 #include "objects/style_writers.h"
 
 namespace folvane {

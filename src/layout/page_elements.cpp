@@ -1,20 +1,8 @@
 #include "layout/page_elements.h"
 
 #include "objects/style_writers.h"
-#include "text/encoders.h"
 
 namespace folvane {
-
-void WriteElementId(std::wstring_view id, Markup& out)
-{
-    if (!id.empty())
-        out.AddAttribute(TavirelHtmlTextWriterAttribute_Id, Join(Encoded{EscapeHtml, id}));
-}
-
-void WriteZIndex(int zIndex, Markup& out)
-{
-    out.AddStyleAttribute(TavirelHtmlTextWriterStyle_Z_INDEX, NumberText(zIndex));
-}
 
 void WriteClippedArea(const TwipsRect& area, Markup& out)
 {

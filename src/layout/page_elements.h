@@ -18,13 +18,6 @@ constexpr int kGridLineZIndex = 30;
 
 /// Stands in for the width 0, which is how a report asks for the thinnest line.
 constexpr Twips kHairlineWidth = 5;
-/// What browsers put around the one cell of a table.
-constexpr Twips kTableFrameRoom = 75;
-
-/// Nothing for an empty id.
-void WriteElementId(std::wstring_view id, Markup& out);
-
-void WriteZIndex(int zIndex, Markup& out);
 
 /// Clip, position and size of an element that covers exactly this area.
 void WriteClippedArea(const TwipsRect& area, Markup& out);

@@ -2,6 +2,7 @@
 
 #include "com/items.h"
 #include "layout/page_elements.h"
+#include "objects/style_writers.h"
 
 namespace folvane {
 

@@ -2,8 +2,8 @@
 
 #include "com/scope_exit.h"
 #include "framework/viewer_command_url.h"
-#include "layout/page_elements.h"
 #include "layout/page_renderer.h"
+#include "objects/layout_table.h"
 #include "objects/style_writers.h"
 #include "text/encoders.h"
 
@@ -48,8 +48,7 @@ TagKey SubreportRenderer::GetObjectTag(const ReportObject& object)
 
 bool SubreportRenderer::NeedsEndTag(const ReportObject& object)
 {
-    // A report part stands in a table cell, which does not close itself as a container's element does.
-    return IsOnDemand(object) || Renderer().Role() == ContentRole::Parts;
+    return IsOnDemand(object);
 }
 
 void SubreportRenderer::RenderContent(const ReportObject& object, Markup& out)
@@ -70,16 +69,10 @@ void SubreportRenderer::RenderContent(const ReportObject& object, Markup& out)
 
 void SubreportRenderer::RenderOnDemandTable(const ReportObject& object, ISubreportObject& subreport, Markup& out)
 {
-    const Twips width = GetOr(subreport, &ISubreportObject::get_Width);
     Events().FireBeforeRenderDetailTag(out, true);
-    out.WriteAttributeInPixels(TavirelHtmlTextWriterAttribute_Width,
-                               object.borderValues.HasLines() ? width - kTableFrameRoom : width);
-    out.AddAttribute(TavirelHtmlTextWriterAttribute_Border, L"0");
-    out.AddAttribute(TavirelHtmlTextWriterAttribute_Cellpadding, L"0");
-    out.AddAttribute(TavirelHtmlTextWriterAttribute_Cellspacing, L"0");
-    out.RenderElement(TavirelHtmlTextWriterTag_Table, [&] {
-        out.RenderElement(TavirelHtmlTextWriterTag_Tr, [&] { RenderLinkCell(object, subreport, out); });
-    });
+    BeginLayoutTable(object, out);
+    out.RenderElement(TavirelHtmlTextWriterTag_Tr, [&] { RenderLinkCell(object, subreport, out); });
+    out.RenderEndTag();
     Events().FireAfterRenderDetailTag(out, true);
 }
 

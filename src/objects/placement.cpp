@@ -28,13 +28,14 @@ void ClipToContainer(const TwipsRect& box, const TwipsRect& container, Markup& o
 
 } // namespace
 
-TwipsRect AdjustBoxForBorder(TwipsRect area, const BorderValues& border) noexcept
+TwipsRect AdjustBoxForBorder(TwipsRect area, IOTVRuntimeBorder& border)
 {
-    const Twips shadowRoom = IsTrue(border.hasDropShadow) ? kLeastLineRoom : 0;
-    const Twips left = LineRoom(border.lines[kLeftSide]);
-    const Twips top = LineRoom(border.lines[kTopSide]);
-    const Twips right = std::max(LineRoom(border.lines[kRightSide]), shadowRoom);
-    const Twips bottom = std::max(LineRoom(border.lines[kBottomSide]), shadowRoom);
+    const auto room = [&](SideIndex side) { return LineRoom(Get(border, kBorderSides[side].getLineStyle)); };
+    const Twips shadowRoom = IsTrue(Get(border, &IOTVRuntimeBorder::get_HasDropShadow)) ? kLeastLineRoom : 0;
+    const Twips left = room(kLeftSide);
+    const Twips top = room(kTopSide);
+    const Twips right = std::max(room(kRightSide), shadowRoom);
+    const Twips bottom = std::max(room(kBottomSide), shadowRoom);
     return {area.left - left, area.top - top, area.width + left + right, area.height + top + bottom};
 }
 
@@ -44,14 +45,17 @@ TwipsRect CorrectBoxForBrowser(TwipsRect box, const BorderValues& border, Conten
         return box;
 
     constexpr int kLargeFontsResolution = 120;
-    constexpr Twips kDoubleLineExtra = 60;
-    const Twips singleLine = renderer.Properties().screenResolution == kLargeFontsResolution ? 24 : 15;
+    constexpr Twips kLargeFontsLine = 24;
+    constexpr Twips kUsualLine = 15;
+    const Twips singleLine =
+        renderer.Properties().screenResolution == kLargeFontsResolution ? kLargeFontsLine : kUsualLine;
     const double zoom = renderer.Content().zoomFactor > 0 ? renderer.Content().zoomFactor : 1;
     const auto correction = [&](SideIndex side) -> Twips {
         const ReportLineStyle style = border.lines[side];
         if (!CssLineStyle(style))
             return 0;
-        return TruncateToInt((style == ReportLineStyle_Double ? singleLine + kDoubleLineExtra : singleLine) / zoom);
+        return TruncateToInt((style == ReportLineStyle_Double ? singleLine + kDoubleLineExtraTwips : singleLine) /
+                             zoom);
     };
     box.width -= correction(kLeftSide) + correction(kRightSide);
     box.height -= correction(kTopSide) + correction(kBottomSide);

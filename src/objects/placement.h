@@ -19,8 +19,8 @@ struct Placement {
     OLE_COLOR backgroundColor = kNoColor;
 };
 
-/// The box of an element whose border lines stand around `area`.
-TwipsRect AdjustBoxForBorder(TwipsRect area, const BorderValues& border) noexcept;
+/// The box of an element whose border lines stand around `area`. Raises where they cannot be read.
+TwipsRect AdjustBoxForBorder(TwipsRect area, IOTVRuntimeBorder& border);
 
 /// Browsers other than Internet Explorer add the border to the size they are given, so it is taken off again.
 TwipsRect CorrectBoxForBrowser(TwipsRect box, const BorderValues& border, ContentRendererCore& renderer);

@@ -1,7 +1,6 @@
 #include "objects/report_object_renderer.h"
 
 #include "objects/style_writers.h"
-#include "text/encoders.h"
 
 namespace folvane {
 
@@ -75,11 +74,9 @@ void ReportObjectRenderer::WriteIdAttribute(const ReportObject& object, Markup& 
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Name, kHighlightId);
         return;
     }
-    WideStringBuilder id(Encoded{EscapeHtml, object.Text(&IReportObjectDisplayInfo::get_ObjectName)});
-    if (const Bstr branch = object.Text(&IReportObjectDisplayInfo::get_DrillDownBranch); !branch.empty())
-        id.Append(L'-', Encoded{EscapeHtml, branch});
-    if (!id.empty())
-        out.AddAttribute(TavirelHtmlTextWriterAttribute_Id, id);
+    const Bstr name = object.Text(&IReportObjectDisplayInfo::get_ObjectName);
+    const Bstr branch = object.Text(&IReportObjectDisplayInfo::get_DrillDownBranch);
+    WriteElementId(Join(name, branch.empty() ? L"" : L"-", branch), out);
 }
 
 void ReportObjectRenderer::WriteTitleAttribute(const ReportObject& object, Markup& out)
@@ -90,8 +87,7 @@ void ReportObjectRenderer::WriteTitleAttribute(const ReportObject& object, Marku
 
 void ReportObjectRenderer::WriteStyleAttributes(const ReportObject& object, bool posSize, Markup& out)
 {
-    if (m_zIndex != 0)
-        out.AddStyleAttribute(TavirelHtmlTextWriterStyle_Z_INDEX, NumberText(m_zIndex));
+    WriteZIndex(m_zIndex, out);
     if (posSize)
         WritePositionAndSize(CorrectBoxForBrowser(BoxOnPage(object), object.borderValues, m_renderer),
                              m_placement.container, out);
@@ -141,7 +137,7 @@ void ReportObjectRenderer::WriteInnerAlignStyle(const ReportObject& object, Mark
 
 void ReportObjectRenderer::WriteDropShadow(const ReportObject& object, Markup& out)
 {
-    out.AddStyleAttribute(TavirelHtmlTextWriterStyle_Z_INDEX, NumberText(m_zIndex - kShadowDepth));
+    WriteZIndex(m_zIndex - kShadowDepth, out);
     WritePositionAndSize(BoxOnPage(object, DropShadowOffset), m_placement.container, out);
     WriteBackgroundColor(ColorToHex(object.borderValues.borderColor), out);
     out.RenderBeginTag(GetObjectTag(object));
@@ -149,12 +145,12 @@ void ReportObjectRenderer::WriteDropShadow(const ReportObject& object, Markup& o
         out.RenderEndTag();
 }
 
-TwipsRect ReportObjectRenderer::BoxOnPage(const ReportObject& object, Twips offset) const noexcept
+TwipsRect ReportObjectRenderer::BoxOnPage(const ReportObject& object, Twips offset) const
 {
     TwipsRect area = AreaOf(object.model);
     area.left += m_placement.container.left + offset;
     area.top += m_placement.container.top + offset;
-    return AdjustBoxForBorder(area, object.borderValues);
+    return object.border ? AdjustBoxForBorder(area, *object.border) : area;
 }
 
 ReportHorizontalAlignment ReportObjectRenderer::AlignmentOf(const ReportObject& object) const noexcept

@@ -47,6 +47,7 @@ protected:
     void WriteTextAlignStyle(const ReportObject& object, bool onlyIfOverridden, Markup& out);
 
     ContentRendererCore& Renderer() const noexcept { return m_renderer; }
+    bool IsWml() const noexcept { return Renderer().OutputSchema() == TavirelHtmlOutputSchema_Wml; }
     ObjectEvents& Events() noexcept { return m_events; }
     /// Of the object being written.
     const Placement& Place() const noexcept { return m_placement; }
@@ -64,7 +65,7 @@ private:
     bool NeedsVerticalAlignWrapper(const ReportObject& object) const noexcept;
     void WriteInnerAlignStyle(const ReportObject& object, Markup& out);
     void WriteDropShadow(const ReportObject& object, Markup& out);
-    TwipsRect BoxOnPage(const ReportObject& object, Twips offset = 0) const noexcept;
+    TwipsRect BoxOnPage(const ReportObject& object, Twips offset = 0) const;
 
     ContentRendererCore& m_renderer;
     ObjectEvents m_events;

@@ -25,6 +25,17 @@ int HtmlFontSize(int twips)
 
 } // namespace
 
+void WriteElementId(std::wstring_view id, Markup& out)
+{
+    if (!id.empty())
+        out.AddAttribute(TavirelHtmlTextWriterAttribute_Id, Join(Encoded{EscapeHtml, id}));
+}
+
+void WriteZIndex(int zIndex, Markup& out)
+{
+    out.AddStyleAttribute(TavirelHtmlTextWriterStyle_Z_INDEX, NumberText(zIndex));
+}
+
 void WriteFontStyle(IOTVRuntimeFontColor& fontColor, Markup& out)
 {
     const auto fontObject = Get(fontColor, &IOTVRuntimeFontColor::get_Font);

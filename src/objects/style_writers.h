@@ -1,6 +1,6 @@
 #pragma once
 
-// Fonts, backgrounds and borders as attributes and styles of the element that is opened next.
+// Ids, fonts, backgrounds and borders as attributes and styles of the element that is opened next.
 
 #include "markup/markup.h"
 #include "styles/border_values.h"
@@ -8,6 +8,11 @@
 #include <engine.h>
 
 namespace folvane {
+
+/// Nothing for an empty id.
+void WriteElementId(std::wstring_view id, Markup& out);
+
+void WriteZIndex(int zIndex, Markup& out);
 
 /// The whole font, inline.
 void WriteFontStyle(IOTVRuntimeFontColor& fontColor, Markup& out);

@@ -107,6 +107,16 @@ void TypesetObjectRenderer::WriteText(const wchar_t* text, bool encode, Markup& 
     out.Write(m_encoded);
 }
 
+void TypesetObjectRenderer::WriteSimpleFont(const ReportObject& object, IOTVRuntimeFontColor* font,
+                                            const WideStringBuilder& url, Markup& out)
+{
+    // In cHTML only a link has an element for the font. Without one it would wait in the writer and show on the next
+    // text.
+    const bool hasElement = !IsMobile() || (!url.empty() && !CanRenderStyleLink());
+    if (hasElement || IsWml())
+        WriteFont(object, font, out);
+}
+
 void TypesetObjectRenderer::WriteSimpleText(const wchar_t* text, const WideStringBuilder& url, Markup& out)
 {
     m_encoded.Clear();
@@ -123,19 +133,6 @@ void TypesetObjectRenderer::WriteSimpleText(const wchar_t* text, const WideStrin
 bool TypesetObjectRenderer::CanRenderStyleLink() const
 {
     return !IsMobile() || GetOr(Renderer().Device(), &ITavirelReportDeviceInfo::get_IsWMLClient, VARIANT_TRUE);
-}
-
-Twips LayoutTableWidth(const ReportObject& object) noexcept
-{
-    constexpr Twips kRoomForBorder = 75;
-    return GetOr(object.model, &IReportObject::get_Width) - (object.borderValues.HasLines() ? kRoomForBorder : 0);
-}
-
-void BeginTightTable(Markup& out)
-{
-    out.AddAttribute(TavirelHtmlTextWriterAttribute_Cellpadding, L"0");
-    out.AddAttribute(TavirelHtmlTextWriterAttribute_Cellspacing, L"0");
-    out.RenderBeginTag(TavirelHtmlTextWriterTag_Table);
 }
 
 } // namespace folvane

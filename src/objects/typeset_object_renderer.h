@@ -35,6 +35,9 @@ protected:
     /// Without `encode` the host has declared the text to be markup.
     void WriteText(const wchar_t* text, bool encode, Markup& out);
 
+    /// The font of the text that `WriteSimpleText` writes next, unless nothing there would take it.
+    void WriteSimpleFont(const ReportObject& object, IOTVRuntimeFontColor* font, const WideStringBuilder& url,
+                         Markup& out);
     /// Text for small devices and smart tags, always encoded, as a link unless `url` is empty.
     void WriteSimpleText(const wchar_t* text, const WideStringBuilder& url, Markup& out);
 
@@ -48,11 +51,5 @@ private:
     Link m_link;
     WideStringBuilder m_encoded;
 };
-
-/// The width of the table that stands in for positioned lines in an unidentified browser.
-Twips LayoutTableWidth(const ReportObject& object) noexcept;
-
-/// Opens a table without cell padding and spacing.
-void BeginTightTable(Markup& out);
 
 } // namespace folvane

@@ -36,7 +36,7 @@ TEST(Subreport32, NoValueEndsTheStringOfAScriptLink)
 {
     EXPECT_EQ(HrefOf(OnDemandSubreport({.drillDown = {.branch = L"');", .name = L"%5c\n"}}, {.name = L"%27"}),
                      L"javascript:go('", L"')"),
-              R"(javascript:go('subrpt=0:%2527:\');:2:760-3120&amp;drillname=%255c\n'))");
+              R"(javascript:go('subrpt=0:\x2527:\');:2:760-3120&amp;drillname=\x255c\n'))");
 }
 
 TEST(Subreport32, WithoutANameCannotBeLinkedTo)

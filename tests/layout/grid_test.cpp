@@ -36,6 +36,13 @@ TEST(CrossTab, RaisesTheBandsOfTheTopLayer)
     EXPECT_THAT(Between(GridMarkup(crossTab), "z-index:", ";"), ElementsAre("15", "18", "17", "18", "17"));
 }
 
+TEST(CrossTab, LendsNoFontToTheEmptyLinesOfTheNextOne)
+{
+    const auto bold = CrossTab({}, {.objects = {Text({.text = L"a", .font = {.bold = true}})}});
+    const auto empty = CrossTab({}, {.objects = {Text({}, {.paragraphs = {{.lines = {TextLineSpec()}}}})}});
+    EXPECT_THAT(BodyOf({.sections = {{.objects = {bold, empty}}}}), HasSubstr("<span>&nbsp;</span>"));
+}
+
 TEST(OlapGrid, PlacesItsHeaderLabelsAndCrossTabFromItsOwnCorner)
 {
     const auto crossTab = CrossTab({.at = {300, 0, 600, 600}}, {.objects = {Blank({.at = {15, 15, 15, 15}})}});

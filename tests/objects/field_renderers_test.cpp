@@ -82,6 +82,13 @@ TEST(Field, OnSmallDevicesAndInSmartTagsIsAParagraphForEachLine)
                            R"-(font-weight:bold;">$(5)CR</p><p )-"));
 }
 
+TEST(Field, InCompactHtmlLeavesNoFontToWhatFollows)
+{
+    for (const ObjectSpec& field :
+         {ObjectSpec{.lines = {L"a", L"b"}, .font = {.bold = true}}, {.lines = {L"a", L"b"}, .cssClass = L"own"}})
+        EXPECT_EQ(ContentOf(Field(field), kCompactHtml), "<p>a</p><p>b</p>");
+}
+
 TEST(Number, KeepsOuterTextsAtTheEdgesOfItsFirstLine)
 {
     const std::string link = R"(<a href="u" class="fc0-0" target="_self">)";

@@ -1,3 +1,4 @@
+#include "markup/device_info.h"
 #include "support/event_sink.h"
 #include "support/object_bench.h"
 
@@ -37,6 +38,31 @@ TEST(ObjectElement, WithoutAStyleSheetCarriesItsBorderInlineAndCastsItsShadow)
               "border-bottom-style:outset;border-bottom-width:0px;\"></div>\r\n"
               R"(<div style="z-index:5;top:24px;left:98px;width:207px;height:41px;)"
               R"(background-color:#0000ff;layer-background-color:#0000ff;"></div>)");
+}
+
+TEST(ObjectElement, CannotBePlacedWithoutItsBorderLines)
+{
+    for (const char* member : {"get_LeftLineStyle", "get_BottomLineStyle", "get_HasDropShadow"}) {
+        const FailCall failure(member);
+        EXPECT_THROW(RenderObject(Blank(), {.hasStyleSheet = false}), _com_error) << member;
+    }
+}
+
+TEST(ObjectElement, LosesItsBorderLinesOnADeviceThatDeniesBeingInternetExplorer)
+{
+    struct OtherDevice : CTavirelReportDeviceInfo {
+        HRESULT get_IsIE(VARIANT_BOOL* out) noexcept override { return CopyOut(VARIANT_FALSE, out); }
+    };
+    const BorderValues border = {.lines = {ReportLineStyle_Single, ReportLineStyle_Double, ReportLineStyle_Dot}};
+    const std::tuple<int, double, Twips, Twips> cases[] = {{96, 1, 910, 985}, {120, 2, 946, 988}, {96, 0, 910, 985}};
+    for (const auto& [resolution, zoom, width, height] : cases) {
+        ObjectBench bench;
+        bench.Core().Properties().device = MakeObject<OtherDevice>();
+        bench.Core().Properties().screenResolution = resolution;
+        bench.Core().Content().zoomFactor = zoom;
+        const TwipsRect box = CorrectBoxForBrowser({0, 0, 1000, 1000}, border, bench.Core());
+        EXPECT_EQ(std::pair(box.width, box.height), std::pair(width, height));
+    }
 }
 
 TEST(ObjectElement, WithItsOwnClassWritesOnlyWhatIsOverridden)

@@ -46,7 +46,7 @@ TEST(Text, ShowsOnlyTheLinesOfThisPage)
                                                ParagraphOf({L"4", L"5", L"6"}), ParagraphOf({L"7"})}});
     EXPECT_EQ(ContentOf(text), kParagraph + "</div>" + kParagraph + kLine + Span(0, "4") + "</div>" + kLine +
                                    Span(0, "5") + "</div></div>");
-    EXPECT_EQ(ContentOf(text, kCompactHtml), R"(<p>4</p><p><font color="#000000">5</font></p>)");
+    EXPECT_EQ(ContentOf(text, kCompactHtml), "<p>4</p><p>5</p>");
     EXPECT_EQ(ContentOf(Text({.text = L"a"}, {.firstLine = LONG_MIN, .lastLine = LONG_MAX})), InOneLine(Span(0, "a")));
 }
 
@@ -99,6 +99,13 @@ TEST(TextRuns, FollowTheirTabsInDisplayOrder)
 
     const ElementSpec damaged = {.runs = {{L"a"}, {L"b"}}, .order = {1, -1, 2, 9, 0}, .runCount = 5};
     EXPECT_EQ(ContentOf(OneLine({.elements = {damaged}})), InOneLine(Span(0, "b") + Span(0, "a")));
+}
+
+TEST(TextRuns, AreNotLookedUpBehindTheEndOfTheirOrder)
+{
+    const TextLineSpec line = {.elements = {{.runs = {{L"a"}, {L"b"}, {L"c"}}, .order = {2, 0}, .runCount = LONG_MAX}}};
+    EXPECT_EQ(ContentOf(OneLine(line)), InOneLine(Span(0, "ca")));
+    EXPECT_EQ(ContentOf(OneLine(line, {}, true)), InOneLine(Span(0, "ac")));
 }
 
 TEST(TextRuns, ShareASpanWhileTheirFontsAreEqual)

@@ -6,17 +6,6 @@
 
 namespace folvane {
 
-namespace {
-
-/// Hosts do not URL-decode this command's values. A browser decodes a "javascript:" link before it runs it, though,
-/// and would turn "%27" into the quote that ends the host's string.
-void EncodeInScriptLink(std::wstring_view text, WideStringBuilder& out)
-{
-    EncodeLinkScriptString(ReplaceAll(text, L"%", L"%25"), out);
-}
-
-} // namespace
-
 /// The host finds the subreport again by a point in it, so the command names its centre.
 Bstr SubreportObjectRenderer32::GetSubreportLink(const ReportObject& object)
 {
@@ -30,8 +19,9 @@ Bstr SubreportObjectRenderer32::GetSubreportLink(const ReportObject& object)
     const Twips y = Place().modelTop + area.top + area.height / 2;
     const PageProperties* const page = Renderer().Page();
 
+    // Hosts do not URL-decode this command's values, but a browser decodes a "javascript:" link before it runs it.
     Encoder* const encode =
-        IsScriptLink(Renderer().Properties().commandPrefix) ? EncodeInScriptLink : EncodeLinkScriptString;
+        IsScriptLink(Renderer().Properties().commandPrefix) ? EncodeRawLinkScriptString : EncodeLinkScriptString;
     return Bstr(Join(L"subrpt=0:", Encoded{encode, texts.name}, L':', Encoded{encode, texts.branch}, L':',
                      page ? page->pageNumber : 0, L':', x, L'-', y, L"&drillname=", Encoded{encode, drillName}));
 }

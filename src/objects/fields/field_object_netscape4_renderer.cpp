@@ -1,5 +1,6 @@
 #include "objects/fields/field_object_netscape4_renderer.h"
 
+#include "objects/layout_table.h"
 #include "objects/style_writers.h"
 
 namespace folvane {
@@ -9,14 +10,13 @@ void FieldObjectNetscape4Renderer::RenderLines(const FieldLine& first, Markup& o
     const ReportObject& object = first.object;
     if (first.node->next) {
         out.WriteAttributeInPixels(TavirelHtmlTextWriterAttribute_TAVIREL_WIDTH, LayoutTableWidth(object));
+        BeginTightTable(out);
     } else if (IsLeftAligned(object)) {
         return RenderTextLine(first, out);
     } else {
-        out.WriteAttributeInPixels(TavirelHtmlTextWriterAttribute_Width, LayoutTableWidth(object));
-        out.AddAttribute(TavirelHtmlTextWriterAttribute_Border, L"0");
+        BeginLayoutTable(object, out);
     }
 
-    BeginTightTable(out);
     first.ForEach([&](const FieldLine& line) {
         out.RenderElement(TavirelHtmlTextWriterTag_Tr, [&] {
             WriteAlignment(object, object.HasOwnClass(), out);

@@ -1,5 +1,7 @@
 #include "objects/fields/numeric_field_object_renderer.h"
 
+#include "objects/layout_table.h"
+
 namespace folvane {
 
 void NumericFieldObjectRenderer::RenderTextLine(const FieldLine& line, Markup& out)

@@ -15,9 +15,10 @@ void SimpleFieldObjectRenderer::RenderTextLine(const FieldLine& line, Markup& ou
     // On a small device the font belongs to the text or its link; elsewhere to the paragraph.
     if (IsMobile())
         out.RenderBeginTag(TavirelHtmlTextWriterTag_PARAGRAPH);
-    WriteFont(line.object, line.Font().Get(), out);
+    const auto font = line.Font();
     const wchar_t* const text = GetLineText(line);
     const WideStringBuilder& url = SimpleLinkUrl(line.object);
+    WriteSimpleFont(line.object, font.Get(), url, out);
     if (!IsMobile())
         out.RenderBeginTag(TavirelHtmlTextWriterTag_PARAGRAPH);
     WriteSimpleText(text, url, out);

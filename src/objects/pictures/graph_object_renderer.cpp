@@ -22,7 +22,7 @@ struct ChartPosition {
 std::wstring FormatDrilldownCall(ContentRendererCore& renderer, const ReportObject& chart, std::wstring_view branch,
                                  const ChartPosition& position, std::wstring_view mapName)
 {
-    const auto script = [](std::wstring_view text) { return Join(Encoded{EncodeScriptString, text}); };
+    const auto script = [](std::wstring_view text) { return Join(Encoded{EncodeLinkScriptString, text}); };
     return FormatPlaceholders(
         GraphDrilldownCallTemplate,
         {renderer.BuildGraphDrilldownFunctionName(), script(chart.Text(&IReportObjectDisplayInfo::get_ObjectName)),

@@ -23,7 +23,6 @@ protected:
         Events().FireAfterRenderDetailTag(out, true);
     }
 
-    bool IsWml() const noexcept { return Renderer().OutputSchema() == TavirelHtmlOutputSchema_Wml; }
     void AddHrefAttribute(const ReportObject& object, Markup& out);
     static void AddSizeAttributes(const ReportObject& object, Markup& out);
 

@@ -50,7 +50,7 @@ void SimpleTextObjectRenderer::RenderLineRuns(const Line& line, const TextRun* r
 
 void SimpleTextObjectRenderer::RenderTextRun(const Line& line, const TextRun& run, Markup& out)
 {
-    WriteFont(line.object, run.fontColor, out);
+    WriteSimpleFont(line.object, run.fontColor, line.url, out);
     const auto writeText = [&] { WriteSimpleText(run.text, line.url, out); };
     if (IsMobile())
         writeText();

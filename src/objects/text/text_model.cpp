@@ -26,8 +26,8 @@ void TextElement::GetDisplayOrder(bool reverse, OnFailure onFailure, std::vector
     shown.clear();
     if (!m_element)
         return;
-    long ignoredCount = 0;
-    const long* order = ReadTextModel(onFailure, m_element, &ITextParagraphElement::get_RunOrder, &ignoredCount);
+    long orderCount = 0;
+    const long* order = ReadTextModel(onFailure, m_element, &ITextParagraphElement::get_RunOrder, &orderCount);
     const long count = GetOr(Query<ITextElementItem>(m_element), &ITextElementItem::get_RunCount);
     if (!order)
         return;
@@ -39,8 +39,9 @@ void TextElement::GetDisplayOrder(bool reverse, OnFailure onFailure, std::vector
     for (; run && std::ssize(shown) < count; run = run->next)
         shown.push_back(run);
     const auto listed = std::ssize(shown);
-    for (long position = 0; position < count; ++position) {
-        const long index = order[reverse ? count - 1 - position : position];
+    const long positions = std::min(count, orderCount);
+    for (long position = 0; position < positions; ++position) {
+        const long index = order[reverse ? positions - 1 - position : position];
         shown.push_back(index >= 0 && index < listed ? shown[index] : nullptr);
     }
     shown.erase(shown.begin(), shown.begin() + listed);

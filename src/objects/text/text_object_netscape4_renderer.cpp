@@ -1,14 +1,14 @@
 #include "objects/text/text_object_netscape4_renderer.h"
 
+#include "objects/layout_table.h"
+
 namespace folvane {
 
 void TextObjectNetscape4Renderer::RenderParagraph(const ReportObject& object, const ShownParagraph& paragraph,
                                                   Markup& out)
 {
     const ReportHorizontalAlignment alignment = Get(paragraph.model, &ITextParagraphItem::get_Alignment);
-    out.WriteAttributeInPixels(TavirelHtmlTextWriterAttribute_Width, LayoutTableWidth(object));
-    out.AddAttribute(TavirelHtmlTextWriterAttribute_Border, L"0");
-    BeginTightTable(out);
+    BeginLayoutTable(object, out);
     for (long index = paragraph.begin; index < paragraph.end; ++index) {
         const auto renderCell = [&] {
             WriteAlignAttribute(alignment, out);
