@@ -8,7 +8,7 @@
 
 namespace folvane {
 
-using namespace dialog_templates;
+using namespace DialogTemplates;
 
 HRESULT DialogCore::RenderPage(IUnknown* content, BSTR* markup) noexcept
 {
@@ -33,27 +33,20 @@ std::wstring DialogCore::Load(DialogText text) const
 
 void DialogCore::RenderPageStart(WideStringBuilder& out) const
 {
-    out.Append(BstrFormatter(kPageStart)
-                   .Add(Load(GetDialogTitle()))
-                   .Add(Join(Encoded{HtmlEncodeSingleQuoted, m_dialog.styleSheetFilePath}))
-                   .Add(Join(Encoded{HtmlEncodeSingleQuoted, m_dialog.jsFilePath}))
-                   .Add(Join(Encoded{EncodeScriptString, Load({IDS_INVALID_PAGE_RANGE, 128})}))
-                   .Add(Join(Encoded{EncodeScriptString, Load({IDS_SELECT_EXPORT_FORMAT, 128})}))
-                   .Add(GetSubmitStatement())
-                   .Format());
+    out.Append(FillInserts(
+        kPageStart, Load(GetDialogTitle()), Join(Encoded{HtmlEncodeSingleQuoted, m_dialog.styleSheetFilePath}),
+        Join(Encoded{HtmlEncodeSingleQuoted, m_dialog.jsFilePath}),
+        Join(Encoded{EncodeScriptString, Load({IDS_INVALID_PAGE_RANGE, 128})}),
+        Join(Encoded{EncodeScriptString, Load({IDS_SELECT_EXPORT_FORMAT, 128})}), GetSubmitStatement()));
 }
 
 std::wstring DialogCore::GetSubmitStatement() const
 {
-    if (m_dialog.isOwnForm) {
-        return BstrFormatter(kPostBack)
-            .Add(Join(Encoded{EncodeScriptString, m_dialog.name}))
-            .Add(GetPostBackArgument())
-            .Format();
-    }
+    if (m_dialog.isOwnForm)
+        return FillInserts(kPostBack, Join(Encoded{EncodeScriptString, m_dialog.name}), GetPostBackArgument());
     UrlParts url(m_dialog.uri);
     FillSubmitParameters(url);
-    return BstrFormatter(kNavigation).Add(url.ToScriptExpression()).Format();
+    return FillInserts(kNavigation, url.ToScriptExpression());
 }
 
 std::wstring DialogCore::GetPostBackArgument() const
@@ -78,36 +71,34 @@ void DialogCore::FillSubmitParameters(UrlParts& url) const
     }
 }
 
-void DialogCore::RenderRows(std::wstring_view rows, std::initializer_list<DialogText> texts,
-                            WideStringBuilder& out) const
+void DialogCore::RenderDialogRuler(WideStringBuilder& out)
 {
-    BstrFormatter formatter(rows);
-    for (const DialogText text : texts)
-        formatter.Add(Load(text));
-    out.Append(formatter.Format(), kRuler);
+    out.Append(kRuler);
 }
 
 void DialogCore::RenderFormatList(std::span<const FormatOption> formats, std::wstring_view listAttributes,
                                   WideStringBuilder& out) const
 {
-    out.Append(BstrFormatter(kFormatListStart).Add(Load({IDS_FILE_FORMAT, 64})).Add(listAttributes).Format());
+    out.Append(FillInserts(kFormatListStart, Load({IDS_FILE_FORMAT, 64}), listAttributes));
     std::wstring_view selected = L" selected";
     for (const auto& [key, text] : formats)
         out.Append(L"<option", std::exchange(selected, {}), L" value='", key, L"'>", Load(text), L"</option>");
-    out.Append(kFormatListEnd, kRuler);
+    out.Append(kFormatListEnd);
+    RenderDialogRuler(out);
 }
 
 void DialogCore::RenderPageRangeRows(WideStringBuilder& out) const
 {
-    RenderRows(kPageRangeRows, {{IDS_PAGE_RANGE, 64}, {IDS_ALL, 32}, {IDS_PAGES, 32}, {IDS_FROM, 32}, {IDS_TO, 32}},
-               out);
+    out.Append(FillInserts(kPageRangeRows, Load({IDS_PAGE_RANGE, 64}), Load({IDS_ALL, 32}), Load({IDS_PAGES, 32}),
+                           Load({IDS_FROM, 32}), Load({IDS_TO, 32})));
+    RenderDialogRuler(out);
 }
 
 void DialogCore::RenderDialogButtons(WideStringBuilder& out) const
 {
     // Translations are markup and stay as they are, but an apostrophe in one would end the attribute.
     const auto caption = [&](UINT id) { return ReplaceAll(Load({id, 32}), L"'", L"&#39;"); };
-    out.Append(BstrFormatter(kButtons).Add(caption(IDS_OK)).Add(caption(IDS_CANCEL)).Format());
+    out.Append(FillInserts(kButtons, caption(IDS_OK), caption(IDS_CANCEL)));
 }
 
 } // namespace folvane

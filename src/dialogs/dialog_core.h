@@ -58,16 +58,16 @@ protected:
     virtual void RenderPageRangeRows(WideStringBuilder& out) const;
     virtual void RenderDialogMessages(WideStringBuilder& /*out*/) const {}
 
-    /// A block of rows from a template and the texts for its inserts.
-    void RenderRows(std::wstring_view rows, std::initializer_list<DialogText> texts, WideStringBuilder& out) const;
+    std::wstring Load(DialogText text) const;
+
+    /// Ends every block of rows.
+    static void RenderDialogRuler(WideStringBuilder& out);
 
     /// A block with a list of formats, of which the first is selected.
     void RenderFormatList(std::span<const FormatOption> formats, std::wstring_view listAttributes,
                           WideStringBuilder& out) const;
 
 private:
-    std::wstring Load(DialogText text) const;
-
     void RenderPageStart(WideStringBuilder& out) const;
     void RenderDialogButtons(WideStringBuilder& out) const;
 

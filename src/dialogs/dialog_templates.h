@@ -1,10 +1,10 @@
 #pragma once
 
-// The markup of the dialog pages, with inserts for `BstrFormatter`. Hosts rely on it as it is, mixed case included.
+// The markup of the dialog pages, for `FillInserts`. Hosts rely on it as it is, mixed case included.
 
 #include <string_view>
 
-namespace folvane::dialog_templates {
+namespace folvane::DialogTemplates {
 
 /// Title, style sheet, script file, page-range alert, format alert, submit statement.
 inline constexpr std::wstring_view kPageStart =
@@ -84,4 +84,4 @@ inline constexpr std::wstring_view kFormatListStart =
 
 inline constexpr std::wstring_view kFormatListEnd = L"</select></td></tr></table></TD></TR>";
 
-} // namespace folvane::dialog_templates
+} // namespace folvane::DialogTemplates

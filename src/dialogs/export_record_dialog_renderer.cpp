@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_templates.h"
 #include "dialogs/export_formats.h"
+#include "text/formatter.h"
 
 namespace folvane {
 
@@ -27,8 +28,9 @@ void CExportRecordDialogRenderer::RenderDialogBody(WideStringBuilder& out) const
 
 void CExportRecordDialogRenderer::RenderPageRangeRows(WideStringBuilder& out) const
 {
-    RenderRows(dialog_templates::kRecordRangeRows, {{IDS_RECORD_RANGE, 64}, {IDS_ALL, 32}, {IDS_CURRENTLY_VISIBLE, 64}},
-               out);
+    out.Append(FillInserts(DialogTemplates::kRecordRangeRows, Load({IDS_RECORD_RANGE, 64}), Load({IDS_ALL, 32}),
+                           Load({IDS_CURRENTLY_VISIBLE, 64})));
+    RenderDialogRuler(out);
 }
 
 } // namespace folvane

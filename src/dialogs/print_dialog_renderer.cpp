@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_templates.h"
 #include "dialogs/export_formats.h"
+#include "text/formatter.h"
 
 namespace folvane {
 
@@ -19,8 +20,9 @@ std::span<const ChoiceParameter> CPrintDialogRenderer::GetChoice() const
 
 void CPrintDialogRenderer::RenderDialogMessages(WideStringBuilder& out) const
 {
-    RenderRows(dialog_templates::kPrintInstructions,
-               {{IDS_TO_PRINT, 32}, {IDS_PRINT_STEP_1, 256}, {IDS_PRINT_STEP_2, 256}}, out);
+    out.Append(FillInserts(DialogTemplates::kPrintInstructions, Load({IDS_TO_PRINT, 32}), Load({IDS_PRINT_STEP_1, 256}),
+                           Load({IDS_PRINT_STEP_2, 256})));
+    RenderDialogRuler(out);
 }
 
 } // namespace folvane
