@@ -46,6 +46,14 @@ ParameterValueType TypeOf(IParameterField& field, Position where = Position::cur
     return Get(field, &IParameterField::get_ValueType, where);
 }
 
+/// An engine that succeeds without writing the flag allows them.
+bool AllowsCustomValues(IParameterField& field)
+{
+    VARIANT_BOOL allowed = VARIANT_TRUE;
+    CheckHResult(field.get_AllowCustomValues(&allowed));
+    return allowed != VARIANT_FALSE;
+}
+
 /// An offered item. Without a `value` it is either of another kind, or missing or unreadable.
 struct OfferedItem {
     ComPtr<IUnknown> item;
@@ -100,9 +108,11 @@ std::wstring_view ParameterControls::getValueType() const
 std::wstring_view ParameterControls::getTextBoxType() const
 {
     return m_properties.Step(L"getTextBoxType failed", [&]() -> std::wstring_view {
-        if (!Get(m_field, &IParameterField::get_AllowCustomValues))
-            return kHiddenBox;
-        return IsPasswordMask(Get(m_field, &IParameterField::get_EditMask)) ? kPasswordBox : L"text";
+        const bool allowsCustomValues = AllowsCustomValues(m_field);
+        // A password is always typed: a hidden box and the drop-down that fills it would give its values away.
+        if (IsPasswordMask(Get(m_field, &IParameterField::get_EditMask)))
+            return kPasswordBox;
+        return allowsCustomValues ? L"text" : kHiddenBox;
     });
 }
 

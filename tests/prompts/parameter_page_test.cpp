@@ -208,11 +208,15 @@ TEST(ParameterPage, StatesTheEditMaskOrElseBothLimits)
 
 TEST(ParameterPage, NeverWritesTheValuesOfAPasswordBox)
 {
-    const std::string page = PageOf({.editMask = L"PassWord",
-                                     .rangeKind = ParameterValueRangeKind_DiscreteAndRange,
-                                     .offered = {{.text = L"s3cret"}}});
-    EXPECT_THAT(Between(page, "\"promptTextBox\" type=\"", "\""), ElementsAre("password", "password", "password"));
-    EXPECT_THAT(page, Not(HasSubstr("s3cret")));
+    ParameterSpec secret{.editMask = L"PassWord",
+                         .rangeKind = ParameterValueRangeKind_DiscreteAndRange,
+                         .offered = {{.text = L"s3cret"}}};
+    for (const bool allowCustomValues : {true, false}) {
+        secret.allowCustomValues = allowCustomValues;
+        const std::string page = PageOf(secret);
+        EXPECT_THAT(Between(page, "\"promptTextBox\" type=\"", "\""), ElementsAre("password", "password", "password"));
+        EXPECT_THAT(page, Not(HasSubstr("s3cret")));
+    }
 }
 
 TEST(ParameterPage, ListsOfferedValuesUpToTheFirstOfAnotherKind)
