@@ -123,6 +123,14 @@ TEST(MenuToolbar, EngineTextStaysInsideTheMenuScript)
     EXPECT_THAT(markup, HasSubstr(R"x(addMenuItem( "it\'s\n", "f('it\\\'s\\n')"); )x"));
 }
 
+TEST(MenuToolbar, OnlyANumberIsABareMenuSize)
+{
+    for (const wchar_t* const number : {L"0", L"-2.5"})
+        EXPECT_THAT(Cell(ToolbarMenu({.width = number})), HasSubstr("Menu( \"\", " + ToUtf8(number) + ", \"\", "));
+    for (const wchar_t* const text : {L"", L"90px", L"50%", L"auto", L"1.2.3", L"-", L"."})
+        EXPECT_THAT(Cell(ToolbarMenu({.width = text})), HasSubstr("Menu( \"\", \"" + ToUtf8(text) + "\", \"\", "));
+}
+
 TEST(MenuToolbar, FailuresKeepTheirOwnCode)
 {
     const auto failureOf = [](const ToolbarItemPtr& item) {

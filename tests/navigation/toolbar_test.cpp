@@ -51,6 +51,15 @@ TEST(Toolbar, FramesItsItemsForTheBrowser)
 )"));
 }
 
+TEST(Toolbar, APositionOrSizeCannotAddADeclaration)
+{
+    const auto textBox = ToolbarTextBox({.width = L"4;d", .height = L"5;e"});
+    EXPECT_THAT(
+        Rendered(ToolbarRenderer(), MakeToolbar({.left = L"1;a", .top = L"2'b", .height = L"3;c", .items = {textBox}})),
+        testing::AllOf(HasSubstr(R"(top:2\27 b;left:1\3B a;position)"), HasSubstr(R"(height:3\3B c;")"),
+                       HasSubstr(R"("width:4\3B d;height:5\3B e;")")));
+}
+
 TEST(Toolbar, BreaksAndLiterals)
 {
     EXPECT_EQ(Cells(ToolbarBreak({.image = L"s.gif"}, true)), "<br>");

@@ -15,7 +15,7 @@ void AddClassIfAny(const Bstr& cssClass, Markup& out)
 GridRows::GridRows(RendererCore& renderer, GridForm form, ISearchResultsContent& results, ISearchResultCursor& cursor,
                    Markup& out)
     : m_renderer(renderer), m_form(form), m_results(results), m_cursor(cursor), m_out(out), m_branches(results, cursor),
-      m_hasRowNumbers(IsTrue(Get(results, &ISearchResultsContent::get_ShowRowNumbers)) && !form.searchResultsMode)
+      m_hasRowNumbers(Get(results, &ISearchResultsContent::get_ShowRowNumbers) && !form.searchResultsMode)
 {
     if (const auto captions = Get(results, &ISearchResultsContent::get_Captions))
         m_columnCount = Get(captions, &ISearchResultCaptions::get_Count);
@@ -76,14 +76,24 @@ void GridRows::RenderRowNumber()
                         [&] { m_out.Write(NumberText(Get(m_cursor, &ISearchResultCursor::get_Position) + 1LL)); });
 }
 
+GridRows::ColumnStyle GridRows::ReadColumnStyle(long column) const
+{
+    if (!m_columnStyles)
+        return {};
+    const auto style = Query<ISearchResultColumnStyle>(Get(m_columnStyles, &IReportObjectCollection::get_Item, column));
+    if (!style)
+        return {};
+    return {.cssClass = Get(style, &ISearchResultColumnStyle::get_CssClass),
+            .format = m_form.searchResultsMode ? Bstr() : Get(style, &ISearchResultColumnStyle::get_FormatString)};
+}
+
 void GridRows::RenderCell(ISearchResultRow& row, long column, const Bstr& rowClass, long long recordNumber)
 {
-    ComPtr<ISearchResultColumnStyle> style;
-    if (m_columnStyles)
-        style = Query<ISearchResultColumnStyle>(Get(m_columnStyles, &IReportObjectCollection::get_Item, column));
-    const Bstr columnClass = style ? Get(style, &ISearchResultColumnStyle::get_CssClass) : Bstr();
+    if (column == std::ssize(m_styleOfColumn))
+        m_styleOfColumn.push_back(ReadColumnStyle(column));
+    const ColumnStyle& style = m_styleOfColumn[column];
 
-    AddClassIfAny(columnClass.empty() ? rowClass : columnClass, m_out);
+    AddClassIfAny(style.cssClass.empty() ? rowClass : style.cssClass, m_out);
     m_out.RenderElement(TavirelHtmlTextWriterTag_Td, [&] {
         Variant value;
         m_lastFetch = row.get_Value(column, &value);
@@ -91,8 +101,7 @@ void GridRows::RenderCell(ISearchResultRow& row, long column, const Bstr& rowCla
             return m_out.Write(L"--");
         if (m_form.searchResultsMode)
             return RenderRecordLinkCell(row, value);
-        const Bstr format = style ? Get(style, &ISearchResultColumnStyle::get_FormatString) : Bstr();
-        RenderDrillCell(value, format, column, recordNumber);
+        RenderDrillCell(value, style.format, column, recordNumber);
     });
 }
 
@@ -128,7 +137,7 @@ void GridRows::RenderDrillCell(const VARIANT& value, const Bstr& format, long co
         if (branch.empty())
             return WriteText(text);
         ViewerCommandUrl command(m_renderer);
-        command.Add(L"brch", branch, ValueEncoding::Url).Add(L"drillname", RawText(value), ValueEncoding::Context);
+        command.Add(L"brch", branch, ValueEncoding::Context).Add(L"drillname", RawText(value), ValueEncoding::Context);
         WriteLink(command.Url(), text);
     });
 }

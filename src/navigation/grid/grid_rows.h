@@ -3,6 +3,8 @@
 #include "framework/renderer_core.h"
 #include "navigation/grid/drill_branches.h"
 
+#include <vector>
+
 namespace folvane {
 
 /// What the content asks of the grid as a whole.
@@ -25,7 +27,13 @@ public:
     [[nodiscard]] HRESULT Render();
 
 private:
+    struct ColumnStyle {
+        Bstr cssClass;
+        Bstr format;
+    };
+
     long long CountRows();
+    ColumnStyle ReadColumnStyle(long column) const;
     void RenderRow(ISearchResultRow& row, const Bstr& rowClass, long long recordNumber);
     void RenderRowNumber();
     void RenderCell(ISearchResultRow& row, long column, const Bstr& rowClass, long long recordNumber);
@@ -43,6 +51,8 @@ private:
     bool m_hasRowNumbers;
     long m_columnCount = 0;
     ComPtr<IReportObjectCollection> m_columnStyles;
+    /// Filled while the first row is written.
+    std::vector<ColumnStyle> m_styleOfColumn;
     HRESULT m_lastFetch = S_OK;
     WideStringBuilder m_text;
 };

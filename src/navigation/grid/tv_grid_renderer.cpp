@@ -83,7 +83,7 @@ void CTVGridRenderer::RenderGrid(ISearchResultsContent& results, bool hasTopTool
 {
     AddClassIfAny(Get(results, &ISearchResultsContent::get_TableCssClass), out);
     AddTableAttributes(L"1", out);
-    if (hasTopToolbar && IsTrue(Get(results, &ISearchResultsContent::get_FullWidth)))
+    if (hasTopToolbar && Get(results, &ISearchResultsContent::get_FullWidth))
         out.AddAttribute(TavirelHtmlTextWriterAttribute_TAVIREL_WIDTH, L"100%");
     out.AddAttribute(TavirelHtmlTextWriterAttribute_Id, L"tvidgrid");
     out.AddAttribute(TavirelHtmlTextWriterAttribute_Name, L"tvidgrid");

@@ -216,7 +216,7 @@ WideStringBuilder CGroupTreeNodeRenderer::JunctionImageName(bool isExpandable) c
 
 std::wstring CGroupTreeNodeRenderer::GetExpandCollapseText(std::wstring_view name) const
 {
-    return BstrFormatter(JunctionTextPattern()).Add(name).Format();
+    return FillInserts(JunctionTextPattern(), name);
 }
 
 std::wstring_view CGroupTreeNodeRenderer::GetParentPath() const noexcept

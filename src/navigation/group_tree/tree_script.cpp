@@ -74,21 +74,16 @@ constexpr std::wstring_view kGroupLink = LR"js( node +="href=\"%1%3=";
  node +="%2\"";
 )js";
 
-BstrFormatter WithCommandFrame(std::wstring_view lines, const RenderProperties& properties)
-{
-    return BstrFormatter(ReplaceAll(lines, L"\n", L"\r\n")).Add(properties.commandPrefix).Add(properties.commandSuffix);
-}
-
 } // namespace
 
 std::wstring TreeScriptHeader(const RenderProperties& properties, bool enableNavigation)
 {
-    const auto link = [&](std::wstring_view key) { return WithCommandFrame(kGroupLink, properties).Add(key).Format(); };
-    return WithCommandFrame(kHeader, properties)
-        .Add(properties.imagePrefix)
-        .Add(enableNavigation ? link(L"grp") : L"")
-        .Add(properties.enableDrilldown ? link(L"brch") : L"")
-        .Format();
+    const auto fill = [&](std::wstring_view lines, const auto&... inserts) {
+        return FillInserts(ReplaceAll(lines, L"\n", L"\r\n"), properties.commandPrefix, properties.commandSuffix,
+                           inserts...);
+    };
+    return fill(kHeader, properties.imagePrefix, enableNavigation ? fill(kGroupLink, L"grp") : L"",
+                properties.enableDrilldown ? fill(kGroupLink, L"brch") : L"");
 }
 
 WideStringBuilder MenuClosing(long long selectedNodeIndex, std::wstring_view imagePrefix)

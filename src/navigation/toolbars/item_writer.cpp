@@ -61,8 +61,8 @@ void ToolbarItemWriter::WriteAttributeIfAny(std::wstring_view name, const Bstr& 
 
 void ToolbarItemWriter::WriteSizeStyle(IToolbarItem& item)
 {
-    m_out.Append(L"style=\"width:", Escaped(Get(item, &IToolbarItem::get_Width)), L";height:",
-                 Escaped(Get(item, &IToolbarItem::get_Height)), L";\" ");
+    m_out.Append(L"style=\"width:", InStyle(Get(item, &IToolbarItem::get_Width)), L";height:",
+                 InStyle(Get(item, &IToolbarItem::get_Height)), L";\" ");
 }
 
 void ToolbarItemWriter::WriteCaptionOrName(IToolbarItem& item)

@@ -19,6 +19,12 @@ inline Encoded Unquoted(std::wstring_view text) noexcept
     return {EscapeHtmlUnquoted, text};
 }
 
+/// Engine text as the value of a declaration in a style attribute.
+inline Encoded InStyle(std::wstring_view text) noexcept
+{
+    return {EncodeCssValue, text};
+}
+
 /// Raises for a missing option: leaving it out would shift the indexes that are sent to the host.
 ComPtr<IToolbarMenuOption> OptionAt(IReportObjectCollection& options, long index);
 

@@ -1,14 +1,25 @@
 #include "navigation/toolbars/script_menu.h"
 
+#include <algorithm>
+
 namespace folvane {
 
 namespace {
 
-/// A width or height as an argument. Anything but a single word or number is put in quotes, so that it cannot run.
+bool IsDecimalNumber(std::wstring_view text) noexcept
+{
+    if (text.starts_with(L'-'))
+        text.remove_prefix(1);
+    const auto digits = std::ranges::count_if(text, [](wchar_t ch) { return ch >= L'0' && ch <= L'9'; });
+    const auto points = std::ranges::count(text, L'.');
+    return digits > 0 && points <= 1 && digits + points == std::ssize(text);
+}
+
+/// A width or height as an argument. Anything but a number becomes a string: bare, it would run as script or, like
+/// "90px" and the empty text, be a syntax error that takes the menu with it.
 void EncodeSizeArgument(std::wstring_view size, WideStringBuilder& out)
 {
-    constexpr std::wstring_view kPlain = L"%.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    if (size.find_first_not_of(kPlain, size.starts_with(L'-') ? 1 : 0) == size.npos)
+    if (IsDecimalNumber(size))
         out.Append(size);
     else
         out.Append(L'"', Encoded{EncodeScriptString, size}, L'"');
@@ -101,7 +112,7 @@ void ScriptMenu::WriteHideOnMouseOut(std::wstring_view variable)
 WideStringBuilder ScriptMenu::BuildMenuAction(long index, std::wstring_view escapedText) const
 {
     if (Get(m_menu, &IToolbarDropDownMenu::get_CommandIsScript)) {
-        return Join(Get(m_menu, &IToolbarDropDownMenu::get_ScriptPrefix), Encoded{JsEscape, escapedText},
+        return Join(Get(m_menu, &IToolbarDropDownMenu::get_ScriptPrefix), Encoded{EncodeScriptString, escapedText},
                     Get(m_menu, &IToolbarDropDownMenu::get_ScriptSuffix));
     }
     ViewerCommandUrl command = NewCommand(m_renderer.Properties().commandPrefix);

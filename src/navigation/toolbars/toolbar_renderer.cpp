@@ -45,10 +45,10 @@ BrowserType CToolbarRenderer::RenderToolbarHeader(IToolbarContent& toolbar, Wide
     if (const Bstr name = Get(toolbar, &IToolbarContent::get_Name); !name.empty())
         out.Append(L"id='", Escaped(name), L"' name='", Escaped(name), L"' ");
     out.Append(L"style='", m_allowContentOverflow ? L"" : L"overflow:auto;");
-    out.Append(L"top:", Escaped(Get(toolbar, &IToolbarContent::get_Top)));
-    out.Append(L";left:", Escaped(Get(toolbar, &IToolbarContent::get_Left)), L";position:relative'>\r\n");
+    out.Append(L"top:", InStyle(Get(toolbar, &IToolbarContent::get_Top)));
+    out.Append(L";left:", InStyle(Get(toolbar, &IToolbarContent::get_Left)), L";position:relative'>\r\n");
 
-    out.Append(L"<table style=\"width:100%;height:", Escaped(Get(toolbar, &IToolbarContent::get_Height)), L";\" ");
+    out.Append(L"<table style=\"width:100%;height:", InStyle(Get(toolbar, &IToolbarContent::get_Height)), L";\" ");
     if (const Bstr cssClass = Get(toolbar, &IToolbarContent::get_CssClass); !cssClass.empty())
         out.Append(L"class=\"", Escaped(cssClass), L"\" ");
     out.Append(L"cellspacing=0 cellpadding=0>\r\n");
