@@ -32,8 +32,6 @@ void ViewerCommandUrl::AppendValue(std::wstring_view value, ValueEncoding encodi
     switch (encoding) {
     case ValueEncoding::None:
         return out.Append(value);
-    case ValueEncoding::Url:
-        return AppendLastStage(value, false, out);
     case ValueEncoding::Context:
         return AppendLastStage(value, true, out);
     case ValueEncoding::ScriptInAttribute: {

@@ -11,19 +11,23 @@ bool IsScriptLink(std::wstring_view link) noexcept;
 enum class ValueEncoding {
     /// For numbers and fixed words only.
     None,
-    /// `UrlEncode`.
-    Url,
+
+    // URL-encoded once
     /// `EncodeForContext`.
     Context,
+
+    // URL-encoded twice
     /// `UrlEncode`, then `EncodeForContext`.
     UrlThenContext,
     /// `EncodeForContext`, then `UrlEncode`.
     ContextThenUrl,
     /// `EncodeForContext` twice.
     ContextTwice,
-    /// No URL encoding: a script string in an attribute.
+
+    // Not URL-encoded: the toolbars' commands
+    /// A script string in an attribute.
     ScriptInAttribute,
-    /// No URL encoding: a string in a script block that holds the whole command, to be run later.
+    /// A string in a script block that holds the whole command, to be run later.
     ScriptInBlock,
 };
 

@@ -84,6 +84,12 @@ void AppendScriptEscape(wchar_t ch, WideStringBuilder& out)
     AppendHex(ch, isAscii ? 2 : 4, out);
 }
 
+/// Only a first stage: it stops neither a line break nor "</script>".
+void JsEscape(std::wstring_view text, WideStringBuilder& out)
+{
+    Encode(text, out, kScriptSpecial, AppendScriptEscape);
+}
+
 } // namespace
 
 void HtmlEncode(std::wstring_view text, WideStringBuilder& out)
@@ -139,11 +145,6 @@ void UrlEncode(std::wstring_view text, WideStringBuilder& out)
         out.AppendChar(L'%');
         AppendHex(ch, 2, out);
     });
-}
-
-void JsEscape(std::wstring_view text, WideStringBuilder& out)
-{
-    Encode(text, out, kScriptSpecial, AppendScriptEscape);
 }
 
 void EncodeLinkScriptString(std::wstring_view text, WideStringBuilder& out)

@@ -1,72 +1,86 @@
 #pragma once
 
-// One encoder for each place that text can stand in. Each appends to `out` and fits `Encoded{...}`.
+// The encoders, grouped by the place that the text stands in. Each appends to `out` and fits `Encoded{...}`.
+//
+// Take the first of a group, unless another names the very place. Those that look alike differ on everyday text (an
+// apostrophe, an accented letter, "a < b"), and hosts match each spelling where it is used.
 
 #include "text/wide_string_builder.h"
 
 namespace folvane {
 
-/// Attribute values and element text: " & < > as entities, U+00A0 to U+00FF as character references.
+// Element text
+
+/// & < > as entities. It serves inside a comment too, but not in an attribute.
+void EscapeElementText(std::wstring_view text, WideStringBuilder& out);
+
+/// Report text: blanks become "&nbsp;", < and > entities. "&" stays, so that entities typed into a report keep
+/// working. Not for attributes.
+void EncodeHtmlText(std::wstring_view text, WideStringBuilder& out);
+
+// An attribute value in double quotes
+
+/// " & < > as entities. It serves for element text too.
+void EscapeHtml(std::wstring_view text, WideStringBuilder& out);
+
+/// The writer's spelling: `EscapeHtml`, and also U+00A0 to U+00FF as character references.
 void HtmlEncode(std::wstring_view text, WideStringBuilder& out);
 std::wstring HtmlEncodeToString(std::wstring_view text);
 
-/// Attribute values in single quotes: `HtmlEncode`, and also the single quote as a character reference.
-void HtmlEncodeSingleQuoted(std::wstring_view text, WideStringBuilder& out);
-
-/// Attribute values (in double quotes) and element text: " & < > as entities and nothing else.
-void EscapeHtml(std::wstring_view text, WideStringBuilder& out);
-
-/// Text inside an element or a comment, neither of which it can end: & < > as entities. Not for attributes.
-void EscapeElementText(std::wstring_view text, WideStringBuilder& out);
-
-/// Attribute values in either kind of quotes: `EscapeHtml`, and also the single quote.
-void EscapeHtmlSingleQuoted(std::wstring_view text, WideStringBuilder& out);
-
-/// Attribute values without quotes: `EscapeHtmlSingleQuoted`, and also white space (which starts a new attribute).
-void EscapeHtmlUnquoted(std::wstring_view text, WideStringBuilder& out);
-
-/// The least that an attribute value in double quotes needs: " and & as entities.
+/// The values of a toolbar's list: only " and & as entities. Not for element text.
 void EncodeAttributeValue(std::wstring_view text, WideStringBuilder& out);
 
-/// Report text inside an element: blanks become "&nbsp;", < and > entities. "&" stays, so that entities
-/// typed into a report keep working. Not for attributes.
-void EncodeHtmlText(std::wstring_view text, WideStringBuilder& out);
+// An attribute value in either kind of quotes
 
-/// A value in a URL's query: the 24 reserved ASCII characters as percent codes. There is no UTF-8 step.
-void UrlEncode(std::wstring_view text, WideStringBuilder& out);
+/// `EscapeHtml`, and also the single quote.
+void EscapeHtmlSingleQuoted(std::wstring_view text, WideStringBuilder& out);
 
-/// A backslash before each backslash and quote. Alone it does not keep text inside a script block or
-/// stop a line break; `EncodeScriptString` does.
-void JsEscape(std::wstring_view text, WideStringBuilder& out);
+/// The paths of a dialog page: `HtmlEncode`, and also the single quote.
+void HtmlEncodeSingleQuoted(std::wstring_view text, WideStringBuilder& out);
 
-/// A script string in a "javascript:" link or a handler, where "<" does no harm: `JsEscape`, and also the four
-/// line ends (which end a string).
-void EncodeLinkScriptString(std::wstring_view text, WideStringBuilder& out);
+// An attribute value without quotes
 
-/// A script string in a "javascript:" link that is not URL-encoded: `EncodeLinkScriptString`, and also a "%" that
-/// starts a percent code (which the browser would decode, "%27" to a quote).
-void EncodeRawLinkScriptString(std::wstring_view text, WideStringBuilder& out);
+/// `EscapeHtmlSingleQuoted`, and also white space (which starts a new attribute).
+void EscapeHtmlUnquoted(std::wstring_view text, WideStringBuilder& out);
 
-/// A script string in single quotes: a backslash before each backslash, single quote and U+2019.
-void EscapeJsSingleQuoted(std::wstring_view text, WideStringBuilder& out);
+// A script string. In an attribute, that attribute's encoder has to follow.
 
-/// A script string in a script block: `EncodeLinkScriptString`, and also "<" (which starts "</script>").
+/// In a script block: backslashes, both quotes, the four line ends (which end a string) and "<" (which starts
+/// "</script>").
 void EncodeScriptString(std::wstring_view text, WideStringBuilder& out);
 
-/// A CSS value in a style block or a style attribute: whatever could end the declaration, the rule, the
-/// attribute or the block, or open a string, comment or function, becomes a CSS escape.
+/// In a handler, or before `UrlEncode` in a "javascript:" link: the same without "<", which does no harm there.
+void EncodeLinkScriptString(std::wstring_view text, WideStringBuilder& out);
+
+/// In a "javascript:" link without `UrlEncode`: `EncodeLinkScriptString`, and also a "%" that starts a percent code
+/// (which the browser would decode, "%27" to a quote).
+void EncodeRawLinkScriptString(std::wstring_view text, WideStringBuilder& out);
+
+/// The labels of the group tree: only backslashes, the single quote and U+2019. Line ends and "<" are left to the
+/// caller.
+void EscapeJsSingleQuoted(std::wstring_view text, WideStringBuilder& out);
+
+// A CSS value, in a style block or a style attribute
+
+/// Whatever could end the declaration, the rule, the attribute or the block, or open a string, comment or function,
+/// becomes a CSS escape.
 void EncodeCssValue(std::wstring_view text, WideStringBuilder& out);
+
+// A value in a URL's query. For a command to the host, `ViewerCommandUrl` chooses among these.
+
+/// The 24 reserved ASCII characters as percent codes. There is no UTF-8 step.
+void UrlEncode(std::wstring_view text, WideStringBuilder& out);
+
+/// `UrlEncode`; for the browsers of `GetsScriptEscape`, after a backslash before each backslash and quote.
+void EncodeForContext(std::wstring_view text, WideStringBuilder& out, int browserType);
+bool GetsScriptEscape(int browserType) noexcept;
+
+// Other places
 
 /// WML text, where a single "$" starts a variable.
 void EscapeDollars(std::wstring_view text, WideStringBuilder& out);
 
-/// Only the ASCII letters and digits, for element and script names.
+/// Element and script names: only the ASCII letters and digits.
 void KeepAlphanumeric(std::wstring_view text, WideStringBuilder& out);
-
-/// Whether browsers of this `BrowserType` get the script escape in command values.
-bool GetsScriptEscape(int browserType) noexcept;
-
-/// A command value: `UrlEncode`, after `JsEscape` for the browsers of `GetsScriptEscape`.
-void EncodeForContext(std::wstring_view text, WideStringBuilder& out, int browserType);
 
 } // namespace folvane

@@ -173,15 +173,14 @@ TEST(ViewerCommandUrl, ScriptEscapesEveryValueOnlyBehindAScriptPrefix)
 {
     const auto url = [](const wchar_t* prefix, BrowserType browser) {
         return ToUtf8(ViewerCommandUrl(prefix, L"!", browser)
-                          .Add(L"u", L"'", ValueEncoding::Url)
                           .Add(L"c", L"'", ValueEncoding::Context)
                           .Add(L"uc", L"'", ValueEncoding::UrlThenContext)
                           .Add(L"cc", L"'", ValueEncoding::ContextTwice)
                           .Url());
     };
-    EXPECT_EQ(url(L"v?", BrowserSafari1), "v?u=%27&c=%27&uc=%2527&cc=%2527!");
-    EXPECT_EQ(url(L"v?", BrowserIE6Up), "v?u=%27&c=%5C%27&uc=%2527&cc=%255C%2527!");
-    EXPECT_EQ(url(L" JavaScript:f('", BrowserSafari1), " JavaScript:f('u=%5C%27&c=%5C%27&uc=%2527&cc=%2527!");
+    EXPECT_EQ(url(L"v?", BrowserSafari1), "v?c=%27&uc=%2527&cc=%2527!");
+    EXPECT_EQ(url(L"v?", BrowserIE6Up), "v?c=%5C%27&uc=%2527&cc=%255C%2527!");
+    EXPECT_EQ(url(L" JavaScript:f('", BrowserSafari1), " JavaScript:f('c=%5C%27&uc=%2527&cc=%2527!");
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST(Grid, GroupFieldsDrillIntoTheirLevel)
     };
     const std::tuple<const wchar_t*, const wchar_t*, std::string> links[] = {
         {L"zero", L"", "4"},       {L"two", L"", "4-0-0"},   {L"two", L"3", "3-4-0"},
-        {L"one", L"3-1-5", "3-1"}, {L"zero", L"3-1-5", "3"}, {L"one", L"\">", "%22%3E-4"},
+        {L"one", L"3-1-5", "3-1"}, {L"zero", L"3-1-5", "3"}, {L"one", L"\">", "%5C%22%3E-4"},
     };
     for (const auto& [field, shownPath, branch] : links) {
         EXPECT_EQ(cell(field, shownPath), R"(<tr><td><div title="7.0"><a href="view?brch=)" + branch +
