@@ -26,6 +26,12 @@ struct PointEntry {
 
 } // namespace
 
+void ConnectionPoint::DisconnectAll() noexcept
+{
+    for (DWORD cookie = 1; cookie <= m_slots.size(); ++cookie)
+        Unadvise(cookie);
+}
+
 HRESULT ConnectionPoint::QueryInterface(REFIID iid, void** out) noexcept
 {
     if (!out)

@@ -22,6 +22,7 @@ public:
     size_t SlotCount() const noexcept { return m_slots.size(); }
     /// Null for an empty slot. The reference keeps a sink alive that disconnects while it is being called.
     ComPtr<IDispatch> SinkAt(size_t slot) const noexcept { return m_slots[slot]; }
+    void DisconnectAll() noexcept;
 
     HRESULT QueryInterface(REFIID iid, void** out) noexcept override;
     ULONG AddRef() noexcept override { return m_container.AddRef(); }

@@ -45,6 +45,14 @@ public:
     {
     }
 
+    /// Once the destructor of `Class` runs, its IUnknown is abstract again. So a class that holds objects which may
+    /// call back while they are released lets go of them in a `FinalRelease`.
+    ~ComObject()
+    {
+        if constexpr (requires { this->FinalRelease(); })
+            this->FinalRelease();
+    }
+
     HRESULT QueryInterface(REFIID iid, void** out) noexcept override
     {
         return m_outer ? m_outer->QueryInterface(iid, out) : m_inner.QueryInterface(iid, out);

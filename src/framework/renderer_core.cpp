@@ -46,6 +46,13 @@ HRESULT RendererCore::RunPipeline(IUnknown* content, BSTR* markup) noexcept
     });
 }
 
+void RendererCore::FinalRelease() noexcept
+{
+    m_properties.device = nullptr;
+    m_properties.writer = nullptr;
+    Events().Point().DisconnectAll();
+}
+
 void RendererCore::RenderAll(IUnknown& content, Markup& out)
 {
     NamedStep(L"OnBeforeRender failed", ProductLCID(), [&] { OnBeforeRender(out); });

@@ -48,6 +48,8 @@ public:
 
 protected:
     HRESULT RunPipeline(IUnknown* content, BSTR* markup) noexcept;
+    /// A host's object may keep an uncounted pointer to the renderer and use it while it is being released.
+    void FinalRelease() noexcept;
 
     // What a class adds to the pipeline.
     virtual Bstr AddOnScript() { return Bstr(L""); }

@@ -169,6 +169,26 @@ TEST_F(Pipeline, GivesEachSinkTheLowestFreeSlot)
     EXPECT_EQ(point.Advise(MakeDevice(BrowserIE3).Get(), &cookie), CONNECT_E_CANNOTCONNECT);
 }
 
+TEST(Renderer, LetsASinkDisconnectWhileTheRendererIsDestroyed)
+{
+    // A counted pointer back to the renderer would keep both alive for ever.
+    struct Tidy : DispatchSink {
+        Tidy(IConnectionPoint& point, HRESULT& answer) : point(point), answer(answer) {}
+        ~Tidy() { answer = ComPtr(&point)->Unadvise(1); }
+        HRESULT OnEvent(const Event&) override { return S_OK; }
+
+        IConnectionPoint& point;
+        HRESULT& answer;
+    };
+    HRESULT answer = E_PENDING;
+    {
+        const auto renderer = MakeObject<LabelledSteps>();
+        ConnectionPoint& point = renderer->Events().Point();
+        Get(point, &IConnectionPoint::Advise, MakeObject<Tidy>(point, answer).Get());
+    }
+    EXPECT_EQ(answer, CONNECT_E_NOCONNECTION);
+}
+
 TEST(ViewerCommandUrl, ScriptEscapesEveryValueOnlyBehindAScriptPrefix)
 {
     const auto url = [](const wchar_t* prefix, BrowserType browser) {
