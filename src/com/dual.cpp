@@ -27,6 +27,10 @@ HRESULT Invoke(REFIID iid, void* object, DISPID member, WORD flags, DISPPARAMS* 
 {
     if (!parameters)
         return E_POINTER;
+    // VBScript assigns an object only with "Set", which asks for a put by reference. Our setters of objects are
+    // plain puts that keep a reference.
+    if (flags & DISPATCH_PROPERTYPUTREF)
+        flags = DISPATCH_PROPERTYPUT;
     return ComBoundary(LOCALE_USER_DEFAULT, [&] {
         return TypeInfoOf(iid)->Invoke(object, member, flags, parameters, result, exception, badArgument);
     });
