@@ -46,6 +46,7 @@ public:
     /// One value alone, for a command of another shape.
     void AppendValue(std::wstring_view value, ValueEncoding encoding, WideStringBuilder& out) const;
 
+    std::wstring_view Prefix() const noexcept { return m_prefix; }
     /// The pairs without prefix and suffix.
     const WideStringBuilder& Query() const noexcept { return m_query; }
     WideStringBuilder Url() const { return Join(m_prefix, m_query, m_suffix); }

@@ -45,6 +45,12 @@ void AppendHex(wchar_t ch, int digits, WideStringBuilder& out)
         out.AppendChar(L"0123456789ABCDEF"[ch >> 4 * digits & 0xF]);
 }
 
+void AppendPercentCode(wchar_t ch, WideStringBuilder& out)
+{
+    out.AppendChar(L'%');
+    AppendHex(ch, 2, out);
+}
+
 bool NeedsEntity(wchar_t ch)
 {
     return kHtmlSpecial(ch) || (ch >= 0xA0 && ch <= 0xFF);
@@ -141,10 +147,12 @@ void EncodeHtmlText(std::wstring_view text, WideStringBuilder& out)
 
 void UrlEncode(std::wstring_view text, WideStringBuilder& out)
 {
-    Encode(text, out, AsciiSet(" \"#%&'+/:;<=>?@[\\]^`{|}~"), [](wchar_t ch, WideStringBuilder& out) {
-        out.AppendChar(L'%');
-        AppendHex(ch, 2, out);
-    });
+    Encode(text, out, AsciiSet(" \"#%&'+/:;<=>?@[\\]^`{|}~"), AppendPercentCode);
+}
+
+void EncodeScriptPunctuation(std::wstring_view text, WideStringBuilder& out)
+{
+    Encode(text, out, AsciiSet("()/:;=`{}"), AppendPercentCode);
 }
 
 void EncodeLinkScriptString(std::wstring_view text, WideStringBuilder& out)
@@ -154,12 +162,13 @@ void EncodeLinkScriptString(std::wstring_view text, WideStringBuilder& out)
 
 void EncodeRawLinkScriptString(std::wstring_view text, WideStringBuilder& out)
 {
-    // A browser drops the tabs of a link before it decodes it.
-    constexpr AsciiSet kCodeDigit("0123456789ABCDEFabcdef\t");
+    constexpr AsciiSet kCodeDigit("0123456789ABCDEFabcdef");
     const wchar_t* const end = text.data() + text.size();
     const auto isSpecial = [&](const wchar_t& ch) {
         const wchar_t* const next = &ch + 1;
-        return ch == L'%' ? end - next >= 2 && kCodeDigit(next[0]) && kCodeDigit(next[1]) : EndsScriptString(ch);
+        if (ch == L'%')
+            return end - next >= 2 && kCodeDigit(next[0]) && kCodeDigit(next[1]);
+        return ch == L'\t' || EndsScriptString(ch);
     };
     Encode(text, out, isSpecial, AppendScriptEscape);
 }

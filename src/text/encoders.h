@@ -53,7 +53,7 @@ void EncodeScriptString(std::wstring_view text, WideStringBuilder& out);
 void EncodeLinkScriptString(std::wstring_view text, WideStringBuilder& out);
 
 /// In a "javascript:" link without `UrlEncode`: `EncodeLinkScriptString`, and also a "%" that starts a percent code
-/// (which the browser would decode, "%27" to a quote).
+/// (which the browser would decode, "%27" to a quote) and the tab (which it would drop).
 void EncodeRawLinkScriptString(std::wstring_view text, WideStringBuilder& out);
 
 /// The labels of the group tree: only backslashes, the single quote and U+2019. Line ends and "<" are left to the
@@ -76,6 +76,10 @@ void EncodeForContext(std::wstring_view text, WideStringBuilder& out, int browse
 bool GetsScriptEscape(int browserType) noexcept;
 
 // Other places
+
+/// A value in a URL that ends up in script, outside any string: what could make a call, an assignment, a statement
+/// or a comment of it becomes a percent code.
+void EncodeScriptPunctuation(std::wstring_view text, WideStringBuilder& out);
 
 /// WML text, where a single "$" starts a variable.
 void EscapeDollars(std::wstring_view text, WideStringBuilder& out);

@@ -109,7 +109,7 @@ TEST(Toolbar, ButtonActions)
          R"(javascript:go('tb=find&text=' + document.getElementById('it\&#39;s').value + ''))"},
         {ToolbarButton({.command = L"zoom"}, {.commandText = L"50% off"}), "javascript:go('tb=zoom&text=50% off')"},
         {ToolbarButton({.command = L"%27"}, {.commandText = L"%2\t7\n\""}),
-         "javascript:go('tb=\\x2527&text=\\x252\t7\\n\\&quot;')"},
+         "javascript:go('tb=\\x2527&text=%2\\x097\\n\\&quot;')"},
     };
     for (const auto& [button, action] : cases)
         EXPECT_THAT(Cells(button), HasSubstr("href=\"" + action + "\" >"));

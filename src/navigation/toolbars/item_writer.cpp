@@ -12,9 +12,13 @@ ViewerCommandUrl ToolbarItemWriter::NewCommand(std::wstring_view prefix) const n
     return {prefix, m_renderer.Properties().commandSuffix, BrowserUnidentified};
 }
 
-void ToolbarItemWriter::AddCommandWord(ViewerCommandUrl& command, IToolbarItem& item, ValueEncoding encoding)
+void ToolbarItemWriter::AddCommandWord(ViewerCommandUrl& command, IToolbarItem& item, ValueEncoding encoding,
+                                       bool isAddress)
 {
-    command.Add(L"tb", Get(item, &IToolbarItem::get_Command), encoding);
+    // A URL as the prefix opens no script string, so the word "0:0};f();//" would be run.
+    const bool standsBare = !isAddress && command.Prefix().find_first_of(L"('\"") == std::wstring_view::npos;
+    const Bstr word = Get(item, &IToolbarItem::get_Command);
+    command.Add(L"tb", standsBare ? Join(Encoded{EncodeScriptPunctuation, word}) : Join(word), encoding);
 }
 
 void ToolbarItemWriter::WriteButtonAction(IToolbarItem& item, IToolbarButton& button, std::wstring_view prefix)
@@ -23,7 +27,7 @@ void ToolbarItemWriter::WriteButtonAction(IToolbarItem& item, IToolbarButton& bu
         return m_out.Append(Get(item, &IToolbarItem::get_Command));
 
     ViewerCommandUrl command = NewCommand(prefix);
-    AddCommandWord(command, item, ValueEncoding::ScriptInAttribute);
+    AddCommandWord(command, item, ValueEncoding::ScriptInAttribute, !IsScriptLink(prefix));
     if (const auto textBox = Get(button, &IToolbarButton::get_TextBox)) {
         WideStringBuilder typedText(L"' + document.getElementById('");
         command.AppendValue(Get(Require<IToolbarItem>(textBox), &IToolbarItem::get_Name),
@@ -49,8 +53,9 @@ void ToolbarItemWriter::WriteTextBoxAction(IToolbarItem& item, IToolbarTextBox& 
 
 void ToolbarItemWriter::WriteNameAndId(IToolbarItem& item, std::wstring_view ending)
 {
-    const Bstr name = Get(item, &IToolbarItem::get_Name);
-    m_out.Append(L" name=\"", Escaped(name), ending, L"\" id=\"", Escaped(name), ending, L'"');
+    // A browser reads a bare carriage return as a line feed, and a button would no longer find its text box.
+    const std::wstring name = ReplaceAll(Join(Escaped(Get(item, &IToolbarItem::get_Name))), L"\r", L"&#13;");
+    m_out.Append(L" name=\"", name, ending, L"\" id=\"", name, ending, L'"');
 }
 
 void ToolbarItemWriter::WriteAttributeIfAny(std::wstring_view name, const Bstr& value)

@@ -60,7 +60,9 @@ protected:
 
     /// The toolbars' commands are the same for every browser.
     ViewerCommandUrl NewCommand(std::wstring_view prefix) const noexcept;
-    static void AddCommandWord(ViewerCommandUrl& command, IToolbarItem& item, ValueEncoding encoding);
+    /// A command is written as script, whatever its prefix, unless it `isAddress`.
+    static void AddCommandWord(ViewerCommandUrl& command, IToolbarItem& item, ValueEncoding encoding,
+                               bool isAddress = false);
 
     void WriteButtonAction(IToolbarItem& item, IToolbarButton& button, std::wstring_view prefix);
     void WriteTextBoxAction(IToolbarItem& item, IToolbarTextBox& textBox, std::wstring_view prefix);

@@ -1,5 +1,7 @@
 #include "objects/pictures/flash_object_renderer.h"
 
+#include "text/encoders.h"
+
 namespace folvane {
 
 namespace {
@@ -46,8 +48,12 @@ void FlashObjectRenderer::WriteImageTag(const ReportObject& object, const ImageF
     const auto movie = Query<IFlashMovie>(object.model);
     if (!movie)
         return;
-    const Bstr url = Get(movie, &IFlashMovie::get_IsEmbedded) ? Bstr(file.url) : Get(movie, &IFlashMovie::get_MovieUrl);
-    const std::wstring variables = FlashVars(*movie);
+    const auto asValue = [&](std::wstring_view text) {
+        return IsWml() ? Join(Encoded{EscapeDollars, text}) : Join(text);
+    };
+    const auto url =
+        Get(movie, &IFlashMovie::get_IsEmbedded) ? Join(file.url) : asValue(Get(movie, &IFlashMovie::get_MovieUrl));
+    const auto variables = asValue(FlashVars(*movie));
 
     out.AddAttribute(TavirelHtmlTextWriterAttribute_Classid, kPlayerClassId);
     AddSizeAttributes(object, out);
