@@ -11,7 +11,7 @@ Bstr::Bstr(std::wstring_view text)
     if (text.size() < std::numeric_limits<UINT>::max() / sizeof(wchar_t))
         m_text = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     if (!m_text)
-        throw _com_error(E_OUTOFMEMORY);
+        ThrowHResult(E_OUTOFMEMORY);
 }
 
 Bstr::Bstr(const Bstr& other) : Bstr(other.m_text ? Bstr(other.View()) : Bstr()) {}

@@ -24,9 +24,13 @@ public:
             SysFreeString(m_text);
     }
 
-    Bstr& operator=(Bstr other) noexcept
+    // Not one operator that takes its argument by value: GCC would then make the copy assignment of a structure with
+    // a `Bstr` member noexcept, and a copy that fails would end the process.
+    Bstr& operator=(const Bstr& other) { return *this = Bstr(other); }
+    Bstr& operator=(Bstr&& other) noexcept
     {
-        std::swap(m_text, other.m_text);
+        Bstr taken(std::move(other));
+        std::swap(m_text, taken.m_text);
         return *this;
     }
 
