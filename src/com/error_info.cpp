@@ -40,12 +40,28 @@ Bstr FileOf(Position where) noexcept
     return CopyOrNull(file);
 }
 
+/// A server outside the process is looked for only when the class is in the registry. Under Wine a search in vain
+/// takes milliseconds and loses two handles, for every link of every error.
+DWORD RichErrorContexts() noexcept
+{
+    constexpr int kGuidCapacity = 39;
+    constexpr std::wstring_view kParentKey = L"CLSID\\";
+    wchar_t path[kParentKey.size() + kGuidCapacity];
+    StringFromGUID2(CLSID_QoErrorInfo, path + kParentKey.copy(path, kParentKey.size()), kGuidCapacity);
+
+    HKEY key;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return CLSCTX_INPROC_SERVER;
+    RegCloseKey(key);
+    return CLSCTX_ALL;
+}
+
 ComPtr<IQoErrorInfo> InnerErrorFrom(const _com_error* cause) noexcept;
 
 ComPtr<IErrorInfo> CreateFromFields(const ErrorFields& fields, const _com_error* cause) noexcept
 {
     ComPtr<IQoErrorInfo> rich;
-    CoCreateInstance(CLSID_QoErrorInfo, nullptr, CLSCTX_ALL, __uuidof(IQoErrorInfo), rich.PutVoid());
+    CoCreateInstance(CLSID_QoErrorInfo, nullptr, RichErrorContexts(), __uuidof(IQoErrorInfo), rich.PutVoid());
 
     ComPtr<ICreateErrorInfo> writable = Query<ICreateErrorInfo>(rich);
     if (rich) {
