@@ -1,5 +1,6 @@
 #include "imaging/fixtures.h"
 #include "imaging/metafile_player.h"
+#include "support/resource_use.h"
 
 #include <cstring>
 #include <random>
@@ -24,17 +25,6 @@ private:
     static constexpr size_t kSize = 0x10000;
     BYTE* m_start = static_cast<BYTE*>(VirtualAlloc(nullptr, 2 * kSize, MEM_RESERVE, PAGE_NOACCESS));
 };
-
-/// Wine does not count GDI objects, but it takes the bare index of one as its handle.
-size_t GdiObjectCount()
-{
-    size_t count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (count == 0) {
-        for (uintptr_t index = 1; index <= MAXWORD; ++index)
-            count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
-    }
-    return count;
-}
 
 Bytes Mutated(Bytes bytes, std::mt19937& random)
 {

@@ -3,8 +3,6 @@
 #include "support/image_files.h"
 #include "support/object_bench.h"
 
-#include <regex>
-
 namespace folvane::test {
 
 constexpr COLORREF kLeftColor = RGB(200, 0, 0);
@@ -15,14 +13,6 @@ constexpr Area kFrame = {.left = 150, .top = 300, .width = 3000, .height = 1500}
 inline PictureSpec Bitmap(LONG width = 4, LONG height = 4)
 {
     return {PictureFormat_Dib, MemoryStream(TwoColorBitmap(width, height, kLeftColor, kRightColor))};
-}
-
-/// The markup with "GUID" for the unique part of file names and "MAP" for map names.
-inline std::string Stable(const std::string& markup)
-{
-    static const std::regex guid(R"(\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\})");
-    static const std::regex map(R"(map[0-9a-z]+_\d+)");
-    return std::regex_replace(std::regex_replace(markup, guid, "GUID"), map, "MAP");
 }
 
 /// An object bench with a folder for the files, which the markup calls "get?p_GUID.png&v".

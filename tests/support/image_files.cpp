@@ -55,6 +55,16 @@ std::vector<std::wstring> TemporaryFolder::FileNames() const
     return names;
 }
 
+std::multiset<Bytes> TemporaryFolder::TakeFiles() const
+{
+    std::multiset<Bytes> files;
+    for (const std::wstring& name : FileNames()) {
+        files.insert(ReadFileBytes(PathOf(name)));
+        EXPECT_TRUE(DeleteFileW(PathOf(name).c_str())) << "a file is still open";
+    }
+    return files;
+}
+
 Bytes ReadFileBytes(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     std::wstring Path() const { return m_path; }
     std::wstring PathOf(std::wstring_view name) const { return m_path / name; }
     std::vector<std::wstring> FileNames() const;
+    /// Reads and deletes the files.
+    std::multiset<Bytes> TakeFiles() const;
 
 private:
     std::filesystem::path m_path;

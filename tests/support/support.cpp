@@ -6,13 +6,26 @@ namespace folvane::test {
 
 namespace {
 
+constexpr size_t kShortestStem = 6;
+
 /// The length of the stem when `text` starts with one that is followed by "-" and a digit; else 0.
 size_t StemLength(std::string_view text)
 {
-    constexpr size_t kShortestStem = 6;
     const size_t length = text.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz");
     const bool hasIndex = length < text.size() - 1 && text[length] == '-' && std::isdigit(text[length + 1] & 0x7F);
     return hasIndex && length >= kShortestStem ? length : 0;
+}
+
+/// Replaces each `prefix` that is followed by `shortest` or more of `characters`, together with those.
+std::string Masked(std::string text, std::string_view prefix, std::string_view characters, size_t shortest,
+                   std::string_view mask)
+{
+    for (size_t start = 0; (start = text.find(prefix, start)) != text.npos; ++start) {
+        const size_t end = std::min(text.find_first_not_of(characters, start + prefix.size()), text.size());
+        if (end - start - prefix.size() >= shortest)
+            text.replace(start, end - start, mask);
+    }
+    return text;
 }
 
 } // namespace
@@ -29,6 +42,18 @@ std::string Readable(std::wstring_view markup)
         rest.remove_prefix(stem ? stemStart + stem : 1);
     }
     return readable;
+}
+
+std::string Stable(std::string markup)
+{
+    constexpr size_t kGuidLengthAfterBrace = 37;
+    markup = Masked(std::move(markup), "{", "0123456789ABCDEF-}", kGuidLengthAfterBrace, "GUID");
+    return Masked(std::move(markup), "map", "0123456789abcdefghijklmnopqrstuvwxyz_", kShortestStem, "MAP");
+}
+
+std::string Comparable(std::wstring_view markup)
+{
+    return Masked(Stable(Readable(markup)), "IMAGE_", "0123456789", 1, "IMAGE");
 }
 
 std::string TextOf(ITavirelHTMLTextWriter& writer)

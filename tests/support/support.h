@@ -30,6 +30,12 @@ constexpr LCID kGerman = 0x0407;
 /// names: "fc1ilq3k1x9f0a-0" becomes "fc1-0".
 std::string Readable(std::wstring_view markup);
 
+/// Readable markup with "GUID" for the unique part of file names and "MAP" for map names.
+std::string Stable(std::string markup);
+
+/// The same for every render of one content: stable, and without the running numbers of alternate texts.
+std::string Comparable(std::wstring_view markup);
+
 /// The readable markup of a render that must succeed.
 inline std::string Rendered(const ComPtr<IReportRenderBase>& renderer, const ComPtr<IUnknown>& content)
 {
