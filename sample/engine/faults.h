@@ -55,6 +55,8 @@ protected:
     ~Fault();
 
 private:
+    friend class EngineWork;
+
     static std::optional<HRESULT> AskGuards(EngineObjectBase& object, std::source_location call, const IID* queried);
     bool ActsOn(EngineObjectBase& object, std::string_view member, const IID* queried);
 
@@ -65,6 +67,32 @@ private:
     size_t m_matches = 0;
     size_t m_hits = 0;
     std::string_view m_lastMember;
+};
+
+// Marks the time in which a getter makes its answer, so that the engine's allocations can be told from its caller's.
+// It is kept track of only while there is a guard.
+class EngineWork {
+public:
+    EngineWork() : m_isTracked(Fault::s_guardCount.load(std::memory_order_relaxed) != 0)
+    {
+        if (m_isTracked) [[unlikely]]
+            ++s_depth;
+    }
+    EngineWork(const EngineWork&) = delete;
+    ~EngineWork()
+    {
+        if (m_isTracked) [[unlikely]]
+            --s_depth;
+    }
+
+    // On any thread.
+    static bool IsUnderWay() { return s_depth > 0; }
+
+private:
+    // Not thread-local, since that kind of storage itself allocates.
+    static inline std::atomic<int> s_depth = 0;
+
+    const bool m_isTracked;
 };
 
 // The call fails and does nothing. An out-pointer is cleared; an out-number keeps the caller's preset.

@@ -14,13 +14,14 @@ public:
     STDMETHODIMP HasValue(BSTR name, VARIANT_BOOL* out) override { return Answer(out, Find(name).isPresent); }
 
 private:
-    NamedValue Find(BSTR name) const
+    const NamedValue& Find(BSTR name) const
     {
         const auto found = std::ranges::find(m_values, TextOrEmpty(name), &NamedValue::name);
-        return found != m_values.end() ? *found : NamedValue{.isPresent = false};
+        return found != m_values.end() ? *found : m_absent;
     }
 
     std::vector<NamedValue> m_values;
+    const NamedValue m_absent{.isPresent = false};
 };
 
 } // namespace

@@ -80,7 +80,7 @@ public:
 
     STDMETHODIMP get_CurrentRow(ISearchResultRow** out) override
     {
-        return Answer(out, IsOnRow() ? NewObject<RowObject>(m_results, m_position) : nullptr);
+        return AnswerWithNew(out, [&] { return IsOnRow() ? NewObject<RowObject>(m_results, m_position) : nullptr; });
     }
     STDMETHODIMP get_Position(long* out) override { return Answer(out, m_position); }
     STDMETHODIMP MoveLast() override { return Store(m_position, CountOf(m_results->rows) - 1); }
@@ -96,7 +96,7 @@ public:
     STDMETHODIMP get_Definition(ISearchResultRowsDefinition** out) override { return Answer(out, this); }
     STDMETHODIMP get_Fields(IReportObjectCollection** out) override
     {
-        return Answer(out, MakeFields(m_results->fields));
+        return AnswerWithNew(out, [&] { return MakeFields(m_results->fields); });
     }
     STDMETHODIMP get_GroupContext(ISearchResultGroupContext** out) override { return Answer(out, this); }
     STDMETHODIMP get_GroupPath(BSTR* out) override { return Answer(out, m_results->groupPath); }
@@ -142,19 +142,21 @@ public:
 
     STDMETHODIMP get_Rows(ISearchResultCursor** out) override
     {
-        return Answer(out, NewObject<CursorObject>(m_results));
+        return AnswerWithNew(out, [&] { return NewObject<CursorObject>(m_results); });
     }
     STDMETHODIMP get_Captions(ISearchResultCaptions** out) override
     {
-        return Answer(out, NewObject<CaptionList>(m_results->captions));
+        return AnswerWithNew(out, [&] { return NewObject<CaptionList>(m_results->captions); });
     }
     STDMETHODIMP get_ColumnStyles(IReportObjectCollection** out) override
     {
-        return Answer(out, CollectionOf(m_results->columns, NewObject<ColumnStyle, const ResultColumnSpec&>));
+        return AnswerWithNew(
+            out, [&] { return CollectionOf(m_results->columns, NewObject<ColumnStyle, const ResultColumnSpec&>); });
     }
     STDMETHODIMP get_GroupLevels(IReportObjectCollection** out) override
     {
-        return Answer(out, m_results->groupFields.empty() ? nullptr : MakeFields(m_results->groupFields));
+        return AnswerWithNew(
+            out, [&] { return m_results->groupFields.empty() ? nullptr : MakeFields(m_results->groupFields); });
     }
     STDMETHODIMP get_RowCount(long* out) override
     {

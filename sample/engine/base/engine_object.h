@@ -36,8 +36,10 @@ protected:
         if (!out)
             return E_POINTER;
         const std::optional<HRESULT> forced = Fault::ForcedResult(*this, call);
-        if (!forced)
+        if (!forced) {
+            const EngineWork work;
             return fill();
+        }
         if (std::is_pointer_v<T> || SUCCEEDED(*forced))
             *out = T{};
         return *forced;
@@ -54,6 +56,14 @@ protected:
     HRESULT Answer(Interface** out, const ComPtr<Stored>& object, Call call = Call::current())
     {
         return Answer(out, object.Get(), call);
+    }
+
+    // For a getter that hands out a new object, the one that make() returns.
+    template <class Interface, class Make>
+    HRESULT AnswerWithNew(Interface** out, Make make, Call call = Call::current())
+    {
+        const auto fill = [&] { return HandOut<Interface*>(out, make().Get()); };
+        return AnswerWith(out, fill, call);
     }
 
     HRESULT Answer(BSTR* out, const std::wstring& text, Call call = Call::current())
