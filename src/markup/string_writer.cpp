@@ -5,6 +5,9 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <mutex>
 
 namespace folvane {
 namespace {
@@ -29,7 +32,70 @@ size_t FirstNul(std::wstring_view text) noexcept
     return index;
 }
 
+/// Blocks of whole powers of two, kept for the next writers of the process.
+class BlockPool {
+public:
+    std::unique_ptr<wchar_t[]> Take(size_t capacity)
+    {
+        const std::lock_guard lock(m_mutex);
+        std::vector<std::unique_ptr<wchar_t[]>>& blocks = m_free[SizeClass(capacity)];
+        if (blocks.empty())
+            return nullptr;
+        std::unique_ptr<wchar_t[]> block = std::move(blocks.back());
+        blocks.pop_back();
+        m_held -= capacity;
+        return block;
+    }
+
+    /// Lets the block go when the pool holds enough.
+    void Give(std::unique_ptr<wchar_t[]> block, size_t capacity) noexcept
+    {
+        if (!std::has_single_bit(capacity) || capacity > kMostHeld)
+            return;
+        const std::lock_guard lock(m_mutex);
+        std::vector<std::unique_ptr<wchar_t[]>>& blocks = m_free[SizeClass(capacity)];
+        if (m_held + capacity > kMostHeld || blocks.size() == blocks.capacity())
+            return;
+        blocks.push_back(std::move(block));
+        m_held += capacity;
+    }
+
+private:
+    /// Characters: 8 MB, the markup of a few large pages at once.
+    static constexpr size_t kMostHeld = 4 * 1024 * 1024;
+    static constexpr size_t kMostPerClass = 64;
+
+    static size_t SizeClass(size_t capacity) noexcept { return std::bit_width(capacity) - 1; }
+
+    using Lists = std::array<std::vector<std::unique_ptr<wchar_t[]>>, std::bit_width(kMostHeld)>;
+
+    /// Room for every entry from the start, so that giving a block back never allocates.
+    static Lists MakeLists()
+    {
+        Lists lists;
+        for (auto& list : lists)
+            list.reserve(kMostPerClass);
+        return lists;
+    }
+
+    std::mutex m_mutex;
+    Lists m_free = MakeLists();
+    size_t m_held = 0;
+};
+
+BlockPool& Pool()
+{
+    static BlockPool pool;
+    return pool;
+}
+
 } // namespace
+
+StringWriter::~StringWriter()
+{
+    for (Block& block : m_blocks)
+        Pool().Give(std::move(block.text), block.capacity);
+}
 
 void StringWriter::AddBlock(size_t leastCapacity)
 {
@@ -39,9 +105,15 @@ void StringWriter::AddBlock(size_t leastCapacity)
     if (leastCapacity > kMostLength - m_length)
         throw std::bad_alloc();
 
-    std::wstring block;
-    block.reserve(std::clamp(std::max(m_length, kFirstCapacity), leastCapacity, kMostLength - m_length));
-    m_blocks.push_back(std::move(block));
+    // Made here, so that the destructor never has to make it.
+    BlockPool& pool = Pool();
+    const size_t wanted = std::bit_ceil(std::max({m_length, kFirstCapacity, leastCapacity}));
+    const size_t capacity = std::min(wanted, kMostLength - m_length);
+    std::unique_ptr<wchar_t[]> text = capacity == wanted ? pool.Take(capacity) : nullptr;
+    if (!text)
+        text = std::make_unique_for_overwrite<wchar_t[]>(capacity);
+    m_blocks.push_back({std::move(text), capacity});
+    m_room = capacity;
 }
 
 Bstr StringWriter::ToString() const
@@ -50,12 +122,13 @@ Bstr StringWriter::ToString() const
     wchar_t* next = text.Get();
     if (!next)
         ThrowHResult(E_OUTOFMEMORY);
-    for (const std::wstring& block : m_blocks) {
-        if (const size_t end = FirstNul(block); end < block.size()) {
-            std::ranges::copy(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(end), next);
+    for (const Block& block : m_blocks) {
+        const std::wstring_view written(block.text.get(), block.length);
+        if (const size_t end = FirstNul(written); end < written.size()) {
+            std::ranges::copy(written.substr(0, end), next);
             return Bstr(std::wstring_view(text.Get(), next - text.Get() + end));
         }
-        next = std::ranges::copy(block, next).out;
+        next = std::ranges::copy(written, next).out;
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/copy_characters.h"
 #include "text/number_text.h"
 
 #include <concepts>
@@ -93,7 +94,7 @@ private:
         if (text.empty())
             return;
         MakeRoom(text.size());
-        std::memcpy(m_text + m_length, text.data(), text.size() * sizeof(wchar_t));
+        CopyCharacters(m_text + m_length, text.data(), text.size());
         m_length += text.size();
     }
     void AppendPiece(const Encoded& piece) { piece.encoder(piece.text, *this); }

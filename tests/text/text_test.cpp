@@ -1,5 +1,6 @@
 #include "support/support.h"
 
+#include "text/copy_characters.h"
 #include "text/encoders.h"
 #include "text/formatter.h"
 #include "text/strings.h"
@@ -39,6 +40,18 @@ TEST(WideStringBuilder, TakesAnImpossibleLengthForALackOfMemory)
     for (const size_t length : {size_t{0xFFFF'FFFF}, SIZE_MAX / 4})
         EXPECT_THROW(builder.Append(std::wstring_view(L"", length)), std::bad_alloc);
     EXPECT_EQ(builder.ToWString(), L"kept");
+}
+
+TEST(CopyCharacters, CopiesEveryLengthExactlyAndNothingAround)
+{
+    std::wstring source;
+    for (int index = 0; index < 80; ++index)
+        source += static_cast<wchar_t>(L'A' + index);
+    for (size_t count = 0; count <= source.size(); ++count) {
+        std::wstring target(source.size() + 2, L'#');
+        CopyCharacters(target.data() + 1, source.data(), count);
+        EXPECT_EQ(target, L'#' + source.substr(0, count) + std::wstring(source.size() - count + 1, L'#')) << count;
+    }
 }
 
 TEST(Encoders, EachWritesTheFormOfItsPlace)
