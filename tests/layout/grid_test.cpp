@@ -1,3 +1,4 @@
+#include "support/object_bench.h"
 #include "support/page_bench.h"
 
 namespace folvane::test {
@@ -41,6 +42,15 @@ TEST(CrossTab, LendsNoFontToTheEmptyLinesOfTheNextOne)
     const auto bold = CrossTab({}, {.objects = {Text({.text = L"a", .font = {.bold = true}})}});
     const auto empty = CrossTab({}, {.objects = {Text({}, {.paragraphs = {{.lines = {TextLineSpec()}}}})}});
     EXPECT_THAT(BodyOf({.sections = {{.objects = {bold, empty}}}}), HasSubstr("<span>&nbsp;</span>"));
+}
+
+TEST(CrossTab32, LendsNoFontToTheEmptyLinesOfTheNextCell)
+{
+    const auto bold = Text({.text = L"a", .font = {.bold = true}, .cell = {0, 0}});
+    const auto empty = Text({.cell = {0, 1}}, {.paragraphs = {{.lines = {TextLineSpec()}}}});
+    const std::string markup =
+        RenderObject(CrossTab({}, {.objects = {bold, empty}}), {.schema = TavirelHtmlOutputSchema_Html32});
+    EXPECT_THAT(markup, HasSubstr("<td><span>&nbsp;</span></td>"));
 }
 
 TEST(OlapGrid, PlacesItsHeaderLabelsAndCrossTabFromItsOwnCorner)

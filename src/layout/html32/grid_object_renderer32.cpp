@@ -59,11 +59,13 @@ void GridObjectRenderer32::RenderCell(const GridTableCell32& cell, Markup& out)
 /// An object's own element is a table cell too, so each gets a row of an inner table.
 void GridObjectRenderer32::RenderCellObjects(const GridTableCell32& cell, Markup& out)
 {
+    // Text renderers remember their last font, which must not reach the next cell.
+    ReportObjectRendererCache cellRenderers(Renderer());
     out.AddAttribute(TavirelHtmlTextWriterAttribute_Cellspacing, L"0");
     out.AddAttribute(TavirelHtmlTextWriterAttribute_Width, L"100%");
     out.RenderElement(TavirelHtmlTextWriterTag_Table, [&] {
         for (const GridObject32& entry : cell.objects)
-            out.RenderElement(TavirelHtmlTextWriterTag_Tr, [&] { m_cache.Render(*entry.object, {}, out); });
+            out.RenderElement(TavirelHtmlTextWriterTag_Tr, [&] { cellRenderers.Render(*entry.object, {}, out); });
     });
 }
 

@@ -8,7 +8,7 @@ namespace folvane {
 /// A cross-tab as a plain table, for HTML 3.2 and for report parts.
 class GridObjectRenderer32 : public ReportObjectRenderer {
 public:
-    explicit GridObjectRenderer32(ContentRendererCore& renderer) : ReportObjectRenderer(renderer), m_cache(renderer) {}
+    using ReportObjectRenderer::ReportObjectRenderer;
 
 protected:
     void PrepareRender(const ReportObject& object, Markup& out) override;
@@ -24,7 +24,6 @@ private:
 
     GridTable32 m_grid;
     bool m_hasLines = false;
-    ReportObjectRendererCache m_cache;
 };
 
 } // namespace folvane
