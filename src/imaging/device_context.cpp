@@ -79,6 +79,9 @@ const CBrush* CDC::SelectObject(const CBrush& brush)
 
 const CFont* CDC::SelectObject(const CFont& font)
 {
+    // Text keeps its font when a new one could not be made.
+    if (!font)
+        return nullptr;
     return SelectOrFallBack(m_fonts, font, DEVICE_DEFAULT_FONT);
 }
 

@@ -37,7 +37,7 @@ public:
     void DeleteDC() noexcept;
 
     /// Each gives the object that was selected before, in a wrapper that lives as long as the context; null when GDI
-    /// refuses the new one. A refused pen, brush or font is replaced by the stock one.
+    /// refuses the new one. A refused pen, brush or font is replaced by the stock one; an empty font selects nothing.
     const CPen* SelectObject(const CPen& pen);
     const CBrush* SelectObject(const CBrush& brush);
     const CFont* SelectObject(const CFont& font);

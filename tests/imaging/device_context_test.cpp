@@ -16,6 +16,10 @@ TEST(DeviceContext, RemembersWhatWasSelectedWithoutOwningIt)
 
     EXPECT_EQ(dc.SelectObject(CBrush()), nullptr);
     EXPECT_EQ(GetCurrentObject(dc.Get(), OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
+    const CFont font(CreateFontW(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, L"Arial"));
+    ASSERT_TRUE(dc.SelectObject(font));
+    EXPECT_EQ(dc.SelectObject(CFont()), nullptr);
+    EXPECT_EQ(GetCurrentObject(dc.Get(), OBJ_FONT), font.GetSafeHandle());
 
     dc.DeleteDC();
     const HBRUSH handle = red.GetSafeHandle();

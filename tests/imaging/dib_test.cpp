@@ -1,7 +1,11 @@
 #include "imaging/fixtures.h"
+#include "imaging/png_encoder.h"
 #include "imaging/resampler.h"
 #include "imaging/system_helpers.h"
 #include "imaging/whole_file.h"
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <numeric>
 #include <random>
@@ -115,6 +119,49 @@ TEST_F(DibFiles, NothingIsWrittenWithoutAPictureOrAFolder)
     EXPECT_TRUE(m_folder.FileNames().empty());
 }
 
+/// What the process writes to its standard error while it lives.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture()
+    {
+        std::fflush(stderr);
+        m_file = _wopen(m_path.c_str(), _O_CREAT | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+        _dup2(m_file, 2);
+    }
+    ~StandardErrorCapture() { Stop(); }
+
+    Bytes Text()
+    {
+        Stop();
+        return ReadFileBytes(m_path);
+    }
+
+private:
+    void Stop()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        _dup2(m_saved, 2);
+        _close(std::exchange(m_saved, -1));
+        _close(m_file);
+    }
+
+    TemporaryFolder m_folder;
+    std::wstring m_path = m_folder.PathOf(L"stderr");
+    int m_saved = _dup(2);
+    int m_file = -1;
+};
+
+TEST(PngEncoder, FailsWithoutAWordToTheHostsConsole)
+{
+    StandardErrorCapture console;
+    DibFormat noWidth{};
+    noWidth.header = {.biSize = sizeof(BITMAPINFOHEADER), .biHeight = 1, .biPlanes = 1, .biBitCount = 24};
+    EXPECT_FALSE(EncodePng(PackedDib(noWidth)));
+    EXPECT_EQ(console.Text(), Bytes());
+}
+
 TEST(WholeFile, AWriteThatBreaksOffIsAFailure)
 {
     const std::wstring name = L"\\\\.\\pipe\\folvane-" + std::to_wstring(GetCurrentProcessId());
@@ -198,6 +245,24 @@ TEST(Dib, Windows9xShrinksThroughACopyThatIsKeptForItsWidthAndPicture)
     ASSERT_TRUE(dib.DrawScaled(canvas.dc, {0, 0, 2, 1}));
     EXPECT_GT(GetBValue(canvas.At(0, 0)), 250);
     EXPECT_FALSE(CDib().DrawScaled(canvas.dc, {0, 0, 2, 1}));
+}
+
+TEST(Dib, Windows9xTakesARunLengthPictureForDisplayUnpacked)
+{
+    const std::vector<BitmapForm> forms = BitmapForms();
+    const BitmapForm& rle8 = *std::ranges::find(forms, "RLE8", &BitmapForm::name);
+    for (const bool isWin9x : {false, true}) {
+        CDib dib(isWin9x);
+        ASSERT_TRUE(dib.SetDib(*ReadPackedDib(rle8.bytes)));
+        Canvas canvas;
+        ASSERT_TRUE(dib.DrawScaled(canvas.dc, {0, 0, 3, 2}));
+        EXPECT_EQ((std::vector{canvas.At(0, 0), canvas.At(1, 0), canvas.At(2, 0), canvas.At(0, 1), canvas.At(1, 1),
+                               canvas.At(2, 1)}),
+                  rle8.pixels);
+        const PackedDib held = *dib.Detach();
+        EXPECT_EQ(held.IsCompressed(), !isWin9x);
+        EXPECT_EQ(held.BitCount(), isWin9x ? 24 : 8);
+    }
 }
 
 TEST(Resampler, WeighsTheNearestPixelMost)
