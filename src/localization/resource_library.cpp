@@ -3,8 +3,9 @@
 #include "com/module.h"
 #include "localization/kx_locale.h"
 #include "localization/string_ids.h"
-#include "text/number_text.h"
 #include "text/strings.h"
+
+#include <cwchar>
 
 namespace folvane {
 
@@ -54,7 +55,8 @@ DWORD ParseResourceVersion(std::wstring_view text)
 
     DWORD version = 0;
     for (const std::wstring_view number : numbers) {
-        const int value = TruncateToInt(ParseLeadingNumber(number));
+        // As C reads an integer: leading digits count, anything else is 0, and an overflow stays out of range.
+        const long value = std::wcstol(std::wstring(number).c_str(), nullptr, 10);
         if (value < 0 || value > 0xFF)
             return 0;
         version = version << 8 | value;

@@ -2,7 +2,12 @@
 
 #include "com/items.h"
 #include "com/registry_script.h"
+#include "com/type_library.h"
 #include "server/class_table.h"
+
+#include <folvane.h>
+
+#include <numeric>
 
 namespace folvane::test {
 namespace {
@@ -22,6 +27,44 @@ TEST(ClassObjects, AreMadeOnceAndOnlyForCreatableClasses)
     ComPtr<IUnknown> object;
     EXPECT_EQ(first->CreateInstance(nullptr, IID_IStream, object.PutVoid()), E_NOINTERFACE);
     EXPECT_EQ(first->CreateInstance(first.Get(), IID_IDispatch, object.PutVoid()), CLASS_E_NOAGGREGATION);
+}
+
+TEST(TypeLibrary, DescribesTheLibraryItsClassesAndTheEventsThatSinksReceive)
+{
+    const ComPtr<ITypeLib> library = LoadOwnTypeLibrary();
+    TLIBATTR* attributes = nullptr;
+    ASSERT_EQ(library->GetLibAttr(&attributes), S_OK);
+    EXPECT_TRUE(attributes->guid == LIBID_FOLVANELib);
+    EXPECT_EQ(attributes->wMajorVerNum, 13);
+    EXPECT_EQ(attributes->wMinorVerNum, 0);
+    library->ReleaseTLibAttr(attributes);
+    Bstr help;
+    ASSERT_EQ(library->GetDocumentation(-1, nullptr, help.Put(), nullptr, nullptr), S_OK);
+    EXPECT_EQ(ToUtf8(help), "Tavirel Reports HTML Folvane 13.0");
+
+    // Every class of the class table but the device description.
+    int coclasses = 0;
+    for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
+        TYPEKIND kind;
+        coclasses += library->GetTypeInfoType(index, &kind) == S_OK && kind == TKIND_COCLASS;
+    }
+    EXPECT_EQ(coclasses, 26);
+
+    const ComPtr<ITypeInfo> events = TypeInfoOf(DIID__IFolvaneEvents);
+    TYPEATTR* type = nullptr;
+    ASSERT_EQ(events->GetTypeAttr(&type), S_OK);
+    EXPECT_TRUE(type->wTypeFlags & TYPEFLAG_FDISPATCHABLE);
+    std::vector<MEMBERID> ids;
+    for (UINT index = 0; index < type->cFuncs; ++index) {
+        FUNCDESC* function = nullptr;
+        ASSERT_EQ(events->GetFuncDesc(index, &function), S_OK);
+        ids.push_back(function->memid);
+        events->ReleaseFuncDesc(function);
+    }
+    events->ReleaseTypeAttr(type);
+    std::vector<MEMBERID> expected(17);
+    std::iota(expected.begin(), expected.end(), 101);
+    EXPECT_EQ(ids, expected);
 }
 
 TEST(Module, HoldsItsResourcesFromTheFirstLockUntilItIsAskedToUnload)

@@ -74,11 +74,24 @@ TEST_F(ResourceLibraries, AreLookedForOnceAndFallBackToTheUserInterfacesThenTheO
     EXPECT_EQ(GetModuleHandleW(L"owner_RES_de.DLL"), nullptr);
 }
 
+TEST_F(ResourceLibraries, TakeTheirBaseNameAndVersionFromTheOwnersTexts)
+{
+    // The owner names the base "named" and expects 13.0.5.1, which test_resources_named.dll answers itself.
+    Install(L"test_resources_named.dll", L"versioned.dll");
+    const Library owner(LoadLibraryW((m_folder / L"versioned.dll").c_str()));
+    Install(L"test_resources_named.dll", L"named_RES_fr.DLL");
+    Install(L"test_resources_named.dll", L"versioned_RES_de.DLL");
+    Install(L"test_resources.dll", L"named_RES_de.DLL");
+
+    EXPECT_EQ(NameOf(LoadResourceDll(owner.get(), kFrench).get()), L"named_RES_fr.DLL");
+    EXPECT_EQ(NameOf(LoadResourceDll(owner.get(), kGerman).get()), L"none");
+}
+
 TEST(ResourceVersion, IsFourNumbersOfOneByte)
 {
-    const std::pair<const wchar_t*, DWORD> cases[] = {{L"13, 0 ,5,1", 0x0D000501}, {L"1,2,3,4,999", 0x01020304},
-                                                      {L"13,256,0,0", 0},          {L"13,-1,0,0", 0},
-                                                      {L"7a\tx", 0x07000000},      {L"", 0}};
+    const std::pair<const wchar_t*, DWORD> cases[] = {
+        {L"13, 0 ,5,1", 0x0D000501}, {L"1,2,3,4,999", 0x01020304}, {L"13,256,0,0", 0},       {L"13,-1,0,0", 0},
+        {L"7a\tx", 0x07000000},      {L"1e2,1.9,0,0", 0x01010000}, {L"4294967297,0,0,0", 0}, {L"", 0}};
     for (const auto& [text, version] : cases)
         EXPECT_EQ(ParseResourceVersion(text), version) << ToUtf8(text);
 }
@@ -90,6 +103,12 @@ TEST(Texts, ComeInTheLanguageAskedForOrElseInEnglish)
     EXPECT_EQ(LoadText(kFrench, IDS_PREVIOUS), L"Previous");
     EXPECT_EQ(LoadText(LOCALE_USER_DEFAULT, IDS_TIME_FORMAT),
               L"Please enter time parameter in format \"Time(hh,mm,ss)\".");
+    EXPECT_EQ(
+        LoadText(LOCALE_USER_DEFAULT, IDS_PRINT_STEP_1),
+        L"1.  In the next dialog box that appears, select the \"Open this file\" option, and click the OK button.");
+    EXPECT_EQ(LoadText(LOCALE_USER_DEFAULT, IDS_VALUE_BETWEEN),
+              L"Please specify a value between %1 and %2 for this parameter.\n\n");
+    EXPECT_EQ(LoadText(LOCALE_USER_DEFAULT, IDS_EDIT_MASK), L"This parameter has an Edit Mask: ");
     EXPECT_EQ(LoadText(kFrench, IDS_SERVER_DESCRIPTION, 16), L"Server Descript");
     EXPECT_EQ(LoadText(kGerman, 20003), L"");
 
