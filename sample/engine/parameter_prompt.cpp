@@ -28,15 +28,21 @@ public:
 
     STDMETHODIMP get_Value(VARIANT* out) override
     {
-        VARIANT value{};
-        if (const bool* const flag = std::get_if<bool>(&m_value.value)) {
-            value.vt = VT_BOOL;
-            value.boolVal = ToVariantBool(*flag);
-        } else if (const DATE* const date = std::get_if<DATE>(&m_value.value)) {
-            value.vt = VT_DATE;
-            value.date = *date;
-        }
-        return Answer(out, value);
+        return AnswerWith(out, [&] {
+            *out = VARIANT{};
+            if (const bool* const flag = std::get_if<bool>(&m_value.value)) {
+                out->vt = VT_BOOL;
+                out->boolVal = ToVariantBool(*flag);
+            } else if (const DATE* const date = std::get_if<DATE>(&m_value.value)) {
+                out->vt = VT_DATE;
+                out->date = *date;
+            } else if (const std::wstring* const text = std::get_if<std::wstring>(&m_value.value)) {
+                out->vt = VT_BSTR;
+                out->bstrVal = SysAllocString(text->c_str());
+                return out->bstrVal ? S_OK : E_OUTOFMEMORY;
+            }
+            return S_OK;
+        });
     }
 
 private:

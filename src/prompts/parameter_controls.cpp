@@ -2,6 +2,7 @@
 
 #include "com/get.h"
 #include "com/value_text.h"
+#include "com/variant.h"
 #include "prompts/parameter_templates.h"
 #include "text/encoders.h"
 #include "text/formatter.h"
@@ -52,6 +53,16 @@ bool AllowsCustomValues(IParameterField& field)
     VARIANT_BOOL allowed = VARIANT_TRUE;
     CheckHResult(field.get_AllowCustomValues(&allowed));
     return allowed != VARIANT_FALSE;
+}
+
+/// The value as an OLE date. One of another type, against the engine's contract, is converted as the locale reads it,
+/// rather than its bits being taken for a date.
+DATE DateOf(IParameterValue& value, LCID locale)
+{
+    Variant date = Get(value, &IParameterValue::get_Value);
+    if (date.vt != VT_DATE)
+        CheckHResult(VariantChangeTypeEx(&date, &date, locale, 0, VT_DATE));
+    return date.date;
 }
 
 /// An offered item. Without a `value` it is either of another kind, or missing or unreadable.
@@ -127,7 +138,7 @@ std::wstring ParameterControls::getDisplayText(IParameterValue* value, Parameter
         if (!value)
             return {};
         if (TraitsOf(type).formatSentence)
-            return ValueToScriptLiteral(Get(value, &IParameterValue::get_Value).date, static_cast<DateKind>(type));
+            return ValueToScriptLiteral(DateOf(*value, m_properties.contentLCID), static_cast<DateKind>(type));
         const std::wstring text = FormattedText(*value);
         return IsNumeric(type) ? ReplaceAll(text, L" ", L"&#160;") : text;
     });

@@ -170,6 +170,16 @@ TEST(ParameterPage, GivesEachValueTypeItsCodeTextSentenceAndCalendar)
     }
 }
 
+TEST(ParameterPage, ReadsADateThatTheEngineGivesAsText)
+{
+    const auto dateAsText = [](const wchar_t* text) {
+        return MakeParameterPrompt({{.type = ParameterValueType_Date, .offered = {{.value = std::wstring(text)}}}});
+    };
+    EXPECT_THAT(Options(Form(NewRenderer(CLSID_ParameterFieldsRenderer), dateAsText(L"2004-01-31"))),
+                ElementsAre("\"Date(2004,1,31)\">Date(2004,1,31)"));
+    EXPECT_EQ(FailureOf(ResultWithoutMarkup(CLSID_ParameterFieldsRenderer, dateAsText(L"soon"))).code, E_FAIL);
+}
+
 TEST(ParameterPage, LinksACalendarToEachBoxThatCanBeTypedIn)
 {
     ParameterSpec date{.type = ParameterValueType_Date,
