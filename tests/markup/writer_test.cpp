@@ -164,6 +164,18 @@ TEST(WriterPort, BoundsTheZoomBySchemaAndConvertsWithoutIt)
     out.Port().put_HorizontalResolution(0);
     EXPECT_EQ(out.Port().PixelsToTwips(&x), E_INVALIDARG);
     EXPECT_EQ(out.TwipsToPixels(1440), 0);
+
+    out.Port().put_HorizontalResolution(120);
+    EXPECT_EQ(Get(out.Port(), &ITavirelHTMLTextWriterPort::get_VerticalResolution), 120);
+    EXPECT_EQ(out.Port().put_VerticalResolution(96), E_NOTIMPL);
+    int top = 1440, left = 15, bottom = 12, right = -15;
+    EXPECT_EQ(out.Port().TwipRectToPixelRect(&top, &left, &bottom, &right), S_OK);
+    EXPECT_EQ(std::vector({top, left, bottom, right}), std::vector({120, 1, 1, 0}));
+
+    // HTML 3.2 knows no zoom.
+    out.Port().put_ZoomFactor(3);
+    out.Writer().put_OutputSchema(kHtml32);
+    EXPECT_EQ(Get(out.Port(), &ITavirelHTMLTextWriterPort::get_ZoomFactor), 1);
 }
 
 TEST(Html32Writer, TurnsADivIntoATableAndLetsCellsInheritFonts)
@@ -189,6 +201,25 @@ TEST(Html32Writer, TurnsADivIntoATableAndLetsCellsInheritFonts)
         R"(</strike></u></font></td></tr></table><td></td>)");
 }
 
+TEST(Html32Writer, PutsStoredStylesOnlyOnElementsThatHaveAnAttributeForThem)
+{
+    const auto styled = [](TagKey tag) {
+        return Written(kHtml32, [&](Markup& out) {
+            out.AddStyleAttribute(TavirelHtmlTextWriterStyle_BorderWidth, L"2");
+            out.AddStyleAttribute(TavirelHtmlTextWriterStyle_Width, L"50%");
+            out.AddStyleAttribute(TavirelHtmlTextWriterStyle_Height, L"12pt");
+            out.AddStyleAttribute(TavirelHtmlTextWriterStyle_BorderColor, L"red");
+            out.AddStyleAttribute(TavirelHtmlTextWriterStyle_BackgroundColor, L"blue");
+            out.RenderEmptyElement(tag);
+        });
+    };
+    EXPECT_EQ(styled(TavirelHtmlTextWriterTag_Img), R"(<img border="2px" height="12pt" width="50%">)");
+    EXPECT_EQ(styled(TavirelHtmlTextWriterTag_Th),
+              R"(<th height="12pt" width="50%" bordercolor="red" bgcolor="blue"></th>)");
+    EXPECT_EQ(styled(TavirelHtmlTextWriterTag_Tr), R"(<tr valign="top" bordercolor="red" bgcolor="blue"></tr>)");
+    EXPECT_EQ(styled(TavirelHtmlTextWriterTag_P), "<p></p>");
+}
+
 TEST(WmlWriter, ReopensInheritedFontsAndForgetsThoseOfAParagraph)
 {
     EXPECT_EQ(Written(kWml,
@@ -205,6 +236,15 @@ TEST(WmlWriter, ReopensInheritedFontsAndForgetsThoseOfAParagraph)
                           });
                       }),
               "<table><td><big><big>a</big></big></td></table><p>b</p><u>c</u><br/>");
+
+    // Outside any element the bold waits for the next one; a line break inherits its own as well.
+    EXPECT_EQ(Written(kWml,
+                      [](Markup& out) {
+                          out.AddStyleAttribute(TavirelHtmlTextWriterStyle_FontWeight, L"bold");
+                          out.RenderText(L"a");
+                          out.RenderEmptyElement(TavirelHtmlTextWriterTag_WmlBr);
+                      }),
+              "a<b><b></b></b><br/>");
 }
 
 TEST(FontSizes, MapToTheSizesOfSchemasWithoutStyleSheets)

@@ -91,6 +91,23 @@ TEST_F(StyleSheet, KnowsAStyleByItsValuesAndKeepsNoEngineObject)
     }
 }
 
+TEST_F(StyleSheet, KeepsWhatWasAddedUntilTheNextContent)
+{
+    const auto fonts = Get(m_manager, &IStyleSheetManager::getFontColorManager);
+    Bstr name;
+    EXPECT_EQ(fonts->GetCSSClassName(nullptr, name.Put()), E_POINTER);
+    EXPECT_EQ(fonts->GetCSSClassName(MakeFont().Get(), nullptr), E_POINTER);
+    EXPECT_EQ(fonts->get_PageNumber(nullptr), E_POINTER);
+    EXPECT_EQ(fonts->AddFontColor(nullptr), S_OK);
+    EXPECT_EQ(ClassOf({}), "");
+
+    EXPECT_EQ(fonts->AddFontColor(MakeFont().Get()), S_OK);
+    EXPECT_EQ(Rules(nullptr), "    .fc0-0 {font-size:9pt;color:#000000;font-family:Arial;font-weight:normal;}\r\n");
+    // A content that is no page, section or object has no styles.
+    EXPECT_EQ(Rules(MakeFont()), "");
+    EXPECT_EQ(ClassOf({}), "fc0-0");
+}
+
 TEST_F(StyleSheet, KeepsAFontFamilyInsideItsRule)
 {
     EXPECT_THAT(Rules(Field({.font = {.family = L"x;}</style>"}})),
