@@ -74,12 +74,12 @@ TEST(Wml, StartsWithSoftKeysAndTheTitle)
                               .title = true,
                               .previous = true,
                               .next = true}),
-                 PartSet({}, L"</big> & $(x) é")),
+                 PartSet({}, L"</big> & \"$(x)\" é")),
         "\r\n"
         R"(<do type="accept" label="Previous" name="PREV_PAGE"><go method="get" href="v?id=1&amp;pnav=prev" /></do>)"
         "\r\n"
         R"(<do type="accept" label="Next" name="NEXT_PAGE"><go method="get" href="v?id=1&amp;pnav=next" /></do>)"
-        "<big>&lt;/big&gt; &amp; $$(x) é</big><br/>");
+        "<big>&lt;/big&gt; &amp; \"$$(x)\" é</big><br/>");
 
     const auto german = WmlRenderer({.title = true, .next = true});
     german->put_ProductLCID(kGerman);
@@ -113,10 +113,10 @@ TEST(CompactHtml, WritesLinksTheTitleAndOneRunOfParts)
         Rendered(
             CompactRenderer(
                 {.commandPrefix = L"v?id=1&", .commandSuffix = L"#top", .title = true, .previous = true, .next = true}),
-            PartSet({{Part(L"a"), HiddenPart()}, {Part(L"b")}}, L"R&D </b> $")),
+            PartSet({{Part(L"a"), HiddenPart()}, {Part(L"b")}}, L"\"R&D\" </b> $")),
         "<a href=\"v?id=1&amp;pnav=prev#top\"> [Previous] </a>\r\n"
         "<a href=\"v?id=1&amp;pnav=next#top\"> [Next] </a>\r\n"
-        "<br><b>R&amp;D &lt;/b&gt; $</b><p id=\"a\"></p>\r\n    <p id=\"b\"></p>\r\n  ");
+        "<br><b>\"R&amp;D\" &lt;/b&gt; $</b><p id=\"a\"></p>\r\n    <p id=\"b\"></p>\r\n  ");
     EXPECT_EQ(Rendered(CompactRenderer({.title = true, .next = true}), PartSet({})),
               "<a href=\"pnav=next\"> [Next] </a>\r\n<br>");
     EXPECT_EQ(Rendered(CompactRenderer(), PartSet({}, L"Not asked for")), "");

@@ -36,7 +36,7 @@ TEST(PartsTable, HasATitleARowForEachSectionAndNavigation)
                      .next = true}),
               R"(<table border="1" cellpadding="5" cellspacing="0">)"
               R"(<tr><td align="center" colspan="3" border="0" cellpadding="0" cellspacing="0">)"
-              "<b>Café &lt;/b&gt; &amp; &quot;$&quot;</b></td></tr>"
+              "<b>Café &lt;/b&gt; &amp; \"$\"</b></td></tr>"
               "<tr>" +
                   Cell("a") + Cell("b") + "</tr><tr></tr><tr>" + Cell("c") +
                   R"(</tr><tr><td align="center" colspan="3">)"

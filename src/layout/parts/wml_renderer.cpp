@@ -10,9 +10,15 @@ namespace {
 
 constexpr size_t kLabelCapacity = 32;
 
-void EncodeWmlText(std::wstring_view text, WideStringBuilder& out)
+// A "$" would name a variable of the deck.
+void EncodeWmlAttribute(std::wstring_view text, WideStringBuilder& out)
 {
     EscapeDollars(Join(Encoded{EscapeHtml, text}), out);
+}
+
+void EncodeWmlText(std::wstring_view text, WideStringBuilder& out)
+{
+    EscapeDollars(Join(Encoded{EscapeElementText, text}), out);
 }
 
 template <class Content>
@@ -54,7 +60,7 @@ void WMLRenderer::WriteSoftKey(UINT labelId, std::wstring_view name, std::wstrin
 {
     const std::wstring label = LoadText(Renderer().ProductLCID(), labelId, kLabelCapacity);
     const std::wstring prefix = ReplaceAll(Renderer().Properties().commandPrefix, L"&", L"&amp;");
-    out.Write(Join(L"\r\n<do type=\"accept\" label=\"", Encoded{EncodeWmlText, label}, L"\" name=\"", name, L"\">",
+    out.Write(Join(L"\r\n<do type=\"accept\" label=\"", Encoded{EncodeWmlAttribute, label}, L"\" name=\"", name, L"\">",
                    L"<go method=\"get\" href=\"", PartNavigationUrl(prefix, direction), L"\" /></do>"));
 }
 
