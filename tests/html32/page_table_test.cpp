@@ -51,6 +51,13 @@ TEST(PageTable, OfTwoClaimsToACellTheLaterWins)
     EXPECT_EQ(RenderSection(1000, 600, {tall, low}), LayoutTable(tallRows + Tr(CellOf("low"))));
 }
 
+TEST(PageTable, LendsNoFontToTheEmptyLinesOfTheNextRow)
+{
+    const auto bold = Text({.at = {0, 0, 1000, 300}, .text = L"a", .font = {.bold = true}});
+    const auto empty = Text({.at = {0, 300, 1000, 300}}, {.paragraphs = {{.lines = {TextLineSpec()}}}});
+    EXPECT_THAT(RenderSection(1000, 600, {bold, empty}), HasSubstr("<span>&nbsp;</span>"));
+}
+
 TEST(PageTable, FillsUpFromWhereTheLastCellEndsEvenWhenThatIsInsideAnother)
 {
     EXPECT_EQ(RenderSection(4000, 300, {Named(L"outer", {0, 0, 3000, 300}), Named(L"inner", {1000, 0, 1000, 300})}),

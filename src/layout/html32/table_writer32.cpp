@@ -38,8 +38,7 @@ void AddPercentWidth(double percent, Markup& out)
 class TableWriter32 {
 public:
     TableWriter32(const PageTable32& table, ContentRendererCore& renderer, Markup& out)
-        : m_table(table), m_columnCount(static_cast<long>(table.Columns().size()) - 1), m_renderer(renderer),
-          m_out(out), m_cache(renderer)
+        : m_table(table), m_columnCount(static_cast<long>(table.Columns().size()) - 1), m_renderer(renderer), m_out(out)
     {
     }
 
@@ -83,6 +82,9 @@ private:
         long cursor = 0;
         m_sink->SetListener(nullptr);
         m_sink->WhileConnected(m_renderer, [&] {
+            // Made once the sink is connected, since a renderer asks only once whether there are sinks; and made
+            // anew for each row, since a text renderer remembers its last font.
+            ReportObjectRendererCache renderers(m_renderer);
             for (size_t index = 0; index < cells.size(); ++index) {
                 const PageTableCell32& cell = *cells[index];
                 const bool isHidden = index + 1 < cells.size() && cells[index + 1]->column == cell.column;
@@ -92,17 +94,17 @@ private:
                     WriteFiller(cell.column - cursor);
                 cursor = cell.column + cell.columnSpan;
                 if (cell.row == row)
-                    WriteObject(cell);
+                    WriteObject(cell, renderers);
             }
         });
         if (cursor < m_columnCount)
             WriteFiller(m_columnCount - cursor);
     }
 
-    void WriteObject(const PageTableCell32& cell)
+    void WriteObject(const PageTableCell32& cell, ReportObjectRendererCache& renderers)
     {
         m_sink->SetListener(&cell);
-        m_cache.Render(*cell.object, {.modelLeft = cell.sectionLeft, .modelTop = cell.sectionTop}, m_out);
+        renderers.Render(*cell.object, {.modelLeft = cell.sectionLeft, .modelTop = cell.sectionTop}, m_out);
     }
 
     void WriteFiller(long columnSpan)
@@ -116,8 +118,6 @@ private:
     ContentRendererCore& m_renderer;
     Markup& m_out;
     const ComObjectPtr<FolvaneEventSink> m_sink = MakeObject<FolvaneEventSink>();
-    /// A renderer asks only once whether there are sinks. All of these ask while `m_sink` is connected.
-    ReportObjectRendererCache m_cache;
 };
 
 } // namespace
