@@ -1,4 +1,5 @@
 #include "cases.h"
+#include "engine/samples/sales_artwork.h"
 
 #include <random>
 
@@ -54,6 +55,17 @@ ComPtr<IReportPageRenderer> PageRenderer(TavirelHtmlOutputSchema schema)
     auto renderer = CreateRendererFor<IReportPageRenderer>(CLSID_ReportPageRenderer, BrowserIE6Up);
     CheckHResult(renderer->put_OutputSchema(schema));
     return renderer;
+}
+
+ComPtr<IUnknown> ChartPage(SIZE pixels)
+{
+    constexpr long kTwipsPerPixel = 15;
+    const SIZE size = {pixels.cx * kTwipsPerPixel, pixels.cy * kTwipsPerPixel};
+    return MakePage({.width = size.cx,
+                     .height = size.cy,
+                     .sections = {{.height = size.cy,
+                                   .objects = {Graph({.at = {0, 0, size.cx, size.cy}, .drillDown = {.enabled = true}},
+                                                     SalesByRegionChart(size))}}}});
 }
 
 const std::vector<Case>& Cases()

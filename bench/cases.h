@@ -26,4 +26,7 @@ Case GridCase();
 
 ComPtr<IReportPageRenderer> PageRenderer(TavirelHtmlOutputSchema schema = TavirelHtmlOutputSchema_Html40);
 
+/// A page with one drill-down chart, a metafile of this many pixels at 96 dpi.
+ComPtr<IUnknown> ChartPage(SIZE pixels);
+
 } // namespace folvane::bench

@@ -87,6 +87,21 @@ void PrintPeakMemory(const Case& benchCase)
                 growth / bytes);
 }
 
+/// Playing the metafile, scaling it and writing the PNG file dominate; the markup is a few lines.
+void PrintChartTime(const std::filesystem::path& folder)
+{
+    constexpr SIZE kPixels = {1000, 700};
+    std::filesystem::create_directories(folder);
+    const ComPtr<IUnknown> page = ChartPage(kPixels);
+    const double time = MedianNanoseconds([&] {
+        const auto renderer = PageRenderer();
+        sample::Put(renderer, &IReportContentRenderer::put_ImageOutputDirectory, folder.native() + L"\\");
+        Get(renderer, &IReportRenderBase::Render, page.Get());
+    });
+    std::filesystem::remove_all(folder);
+    std::printf("A %ld by %ld metafile chart: %.1f ms\n", kPixels.cx, kPixels.cy, time / 1e6);
+}
+
 double ObjectsPerSecond(const Case& benchCase, int threadCount)
 {
     std::vector<ComPtr<IUnknown>> contents;
@@ -153,6 +168,7 @@ void Run(const std::filesystem::path& jsonPath)
     WriteJson(jsonPath, unit, results);
 
     std::printf("\n");
+    PrintChartTime(jsonPath.parent_path() / L"bench-pictures");
     for (const int threads : {1, 8})
         std::printf("%s on %d thread(s): %.0f objects a second\n", plainPage.name, threads,
                     ObjectsPerSecond(plainPage, threads));

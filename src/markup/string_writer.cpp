@@ -37,6 +37,8 @@ class BlockPool {
 public:
     std::unique_ptr<wchar_t[]> Take(size_t capacity)
     {
+        if (!IsKept(capacity))
+            return nullptr;
         const std::lock_guard lock(m_mutex);
         std::vector<std::unique_ptr<wchar_t[]>>& blocks = m_free[SizeClass(capacity)];
         if (blocks.empty())
@@ -50,7 +52,7 @@ public:
     /// Lets the block go when the pool holds enough.
     void Give(std::unique_ptr<wchar_t[]> block, size_t capacity) noexcept
     {
-        if (!std::has_single_bit(capacity) || capacity > kMostHeld)
+        if (!IsKept(capacity))
             return;
         const std::lock_guard lock(m_mutex);
         std::vector<std::unique_ptr<wchar_t[]>>& blocks = m_free[SizeClass(capacity)];
@@ -65,6 +67,8 @@ private:
     static constexpr size_t kMostHeld = 4 * 1024 * 1024;
     static constexpr size_t kMostPerClass = 64;
 
+    /// Larger blocks are rare, and would take up the pool on their own.
+    static bool IsKept(size_t capacity) noexcept { return std::has_single_bit(capacity) && capacity <= kMostHeld; }
     static size_t SizeClass(size_t capacity) noexcept { return std::bit_width(capacity) - 1; }
 
     using Lists = std::array<std::vector<std::unique_ptr<wchar_t[]>>, std::bit_width(kMostHeld)>;

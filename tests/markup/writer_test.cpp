@@ -260,17 +260,20 @@ TEST(FontSizes, MapToTheSizesOfSchemasWithoutStyleSheets)
 
 TEST(StringWriter, JoinsPiecesOfAnyLengthAndEndsAtANul)
 {
-    StringWriter writer;
-    std::wstring expected;
-    for (const size_t length : {0, 2047, 1, 1, 50000, 3}) {
-        const std::wstring piece(length, static_cast<wchar_t>(L'a' + expected.size() % 26));
-        writer.Write(piece);
-        expected += piece;
-    }
-    writer.Write({L"\0rest", 5});
+    // The second writer gets the blocks that the first one left behind.
+    for (int round = 0; round < 2; ++round) {
+        StringWriter writer;
+        std::wstring expected;
+        for (const size_t length : {0, 2047, 1, 1, 50000, 3, 4'200'000, 5}) {
+            const std::wstring piece(length, static_cast<wchar_t>(L'a' + (expected.size() + round) % 26));
+            writer.Write(piece);
+            expected += piece;
+        }
+        writer.Write({L"\0rest", 5});
 
-    const Bstr text = writer.ToString();
-    EXPECT_TRUE(std::wstring_view(text.Get(), SysStringLen(text.Get())) == expected);
+        const Bstr text = writer.ToString();
+        EXPECT_TRUE(std::wstring_view(text.Get(), SysStringLen(text.Get())) == expected) << round;
+    }
 }
 
 TEST(IndentPrintWriter, IndentsOnlyAfterALineThatItEndedItself)
