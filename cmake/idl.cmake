@@ -31,5 +31,5 @@ foreach(name folvane engine)
     endif()
 endforeach()
 
-folvane_run_widl(folvane.idl -t folvane.tlb)
+folvane_run_widl(folvane.idl "-t;-DFOLVANE_TYPE_LIBRARY" folvane.tlb)
 set(FOLVANE_TYPE_LIBRARY "${FOLVANE_IDL_OUTPUT_DIR}/folvane.tlb")

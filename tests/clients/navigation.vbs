@@ -11,9 +11,9 @@ End Sub
 Sub CheckToolbar(progId, prefix, answer)
     Dim toolbar
     Set toolbar = CreateObject(progId)
+    ' By name a script reaches the getter that the toolbar interface declares again, and a put the inherited one.
     toolbar.CommandPrefix = prefix
     Expect progId & " CommandPrefix", toolbar.CommandPrefix, answer
-    Expect progId & " second getter", toolbar.ToolbarCommandPrefix, answer
     Expect progId & " default overflow", toolbar.AllowContentOverflow, False
     toolbar.AllowContentOverflow = True
     Expect progId & " overflow", toolbar.AllowContentOverflow, True

@@ -68,7 +68,7 @@ const Defaults kDevice = {{"UniqueRequestID", "0"}, {"IsHtmlUpLevel", "0"}, {"Is
                           {"IsHTMLClient", "0"},    {"IsIE", "-1"},         {"IsSmartTagClient", "0"},
                           {"IsWMLClient", "0"},     {"IsPDAClient", "0"},   {"IsSupportCookie", "-1"},
                           {"BrowserType", "0"},     {"IsWindows", "0"}};
-const Defaults kToolbar = kBase + Defaults{{"ToolbarCommandPrefix", ""}, {"AllowContentOverflow", "0"}};
+const Defaults kToolbar = kBase + Defaults{{"AllowContentOverflow", "0"}};
 
 enum class Sinks { NoContainer, EmptyContainer, Accepted };
 

@@ -99,6 +99,20 @@ TEST(GroupTree, ScriptRowsKeepANameInsideItsStrings)
                 HasSubstr(R"('\’\u2028', '’\u2028', 'tvgrplvl1', "Expand node ’\u2028");)"));
 }
 
+TEST(GroupTree, AScriptPrefixKeepsANameInsideTheHostsString)
+{
+    // The browser decodes a "javascript:" link once, so a quote needs its escape for every browser.
+    const auto scripted = [](Form form) {
+        const auto renderer = TreeRenderer(form, L"", BrowserSafari1);
+        Put(renderer, &Tree::put_CommandPrefix, L"javascript:go('");
+        Put(renderer, &Tree::put_CommandSuffix, L"')");
+        return Rendered(renderer, OneGroup(L"a'%27"));
+    };
+    EXPECT_THAT(scripted(Form::Table), HasSubstr(R"x(<A HREF="javascript:go('grp=0&drillname=a%5C%27%2527')">)x"));
+    EXPECT_THAT(scripted(Form::BareMenu), HasSubstr(R"x(:::javascript:go('grp=0&drillname=a%5C%27%2527')!!@@)x"));
+    EXPECT_THAT(scripted(Form::Script), HasSubstr(R"(, 'a\'%27', 'a%2527%252527', )"));
+}
+
 TEST(GroupTree, TableFormWritesATableForEachRow)
 {
     const auto renderer = TreeRenderer(Form::Table, L"0");

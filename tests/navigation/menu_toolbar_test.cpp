@@ -123,6 +123,17 @@ TEST(MenuToolbar, EngineTextStaysInsideTheMenuScript)
     EXPECT_THAT(markup, HasSubstr(R"x(addMenuItem( "it\'s\n", "f('it\\\'s\\n')"); )x"));
 }
 
+TEST(MenuToolbar, AScriptPrefixKeepsACommandInsideTheHostsString)
+{
+    const auto renderer = MenuRenderer();
+    Put(renderer, &IToolbarRenderer::put_CommandPrefix, L"javascript:go('");
+    Put(renderer, &IToolbarRenderer::put_CommandSuffix, L"')");
+    const ToolbarItemSpec item = {.command = L"it's%27"};
+    EXPECT_THAT(Cell(ToolbarButton(item), renderer), HasSubstr(R"x(href="javascript:go('tb=it\&#39;s\x2527')" >)x"));
+    EXPECT_THAT(Cell(ToolbarMenu(item, {.options = {{L"a"}}}), renderer),
+                HasSubstr(R"x(addMenuItem( "a", "javascript:go('tb=it\\\'s\\x2527&index=0')"); )x"));
+}
+
 TEST(MenuToolbar, OnlyANumberIsABareMenuSize)
 {
     for (const wchar_t* const number : {L"0", L"-2.5"})

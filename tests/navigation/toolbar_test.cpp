@@ -197,6 +197,38 @@ TEST(Toolbar, AFailureNamesEachStepOnItsWay)
     }
 }
 
+TEST(Toolbar, BothCommandPrefixGettersAnswerAndAScriptSetsTheNameOfBoth)
+{
+    const auto invoke = [](IDispatch& object, DISPID member, WORD flags, VARIANT* argument = nullptr) {
+        DISPID named = DISPID_PROPERTYPUT;
+        DISPPARAMS parameters{argument, argument ? &named : nullptr, argument ? 1U : 0U, argument ? 1U : 0U};
+        Variant result;
+        EXPECT_EQ(object.Invoke(member, IID_NULL, 0, flags, &parameters, &result, nullptr, nullptr), S_OK);
+        return result.vt == VT_BSTR ? ToUtf8(result.bstrVal) : "";
+    };
+    for (const auto& [clsid, answer] :
+         {std::pair{CLSID_ToolbarRenderer, "go('"}, {CLSID_MenuToolbarRenderer, "js:go('"}}) {
+        const auto renderer = Create<IToolbarRenderer>(clsid);
+        ComPtr<ITypeInfo> type;
+        CheckHResult(renderer->GetTypeInfo(0, 0, type.Put()));
+        Bstr twinName;
+        CheckHResult(type->GetDocumentation(101, twinName.Put(), nullptr, nullptr, nullptr));
+        EXPECT_EQ(ToUtf8(twinName), "CommandPrefix");
+
+        DISPID byName = DISPID_UNKNOWN;
+        CheckHResult(renderer->GetIDsOfNames(IID_NULL, twinName.Address(), 1, 0, &byName));
+        Variant prefix;
+        prefix.vt = VT_BSTR;
+        prefix.bstrVal = Bstr(L"js:go('").Detach();
+        invoke(*renderer, byName, DISPATCH_PROPERTYPUT, &prefix);
+        EXPECT_EQ(invoke(*renderer, byName, DISPATCH_PROPERTYGET | DISPATCH_METHOD), answer);
+        EXPECT_EQ(invoke(*renderer, 3, DISPATCH_PROPERTYGET), answer);
+        EXPECT_EQ(invoke(*renderer, 101, DISPATCH_PROPERTYGET), answer);
+        EXPECT_EQ(ToUtf8(Get(renderer, &IToolbarRenderer::get_ToolbarCommandPrefix)), answer);
+        EXPECT_EQ(ToUtf8(Get(renderer, &IToolbarRenderer::get_CommandPrefix)), answer);
+    }
+}
+
 TEST(Toolbar, RefusesWhatIsNoToolbar)
 {
     EXPECT_EQ(RenderFailure(ToolbarRenderer(), nullptr).code, E_POINTER);

@@ -28,6 +28,17 @@ public:
     FOLVANE_PROPERTY(AllowContentOverflow, VARIANT_BOOL, m_allowContentOverflow)
     HRESULT get_ToolbarCommandPrefix(BSTR* out) noexcept final { return get_CommandPrefix(out); }
 
+    /// By name a script reaches the read-only twin of CommandPrefix, so a put goes on to the inherited property.
+    HRESULT Invoke(DISPID member, REFIID iid, LCID language, WORD flags, DISPPARAMS* parameters, VARIANT* result,
+                   EXCEPINFO* exception, UINT* badArgument) noexcept final
+    {
+        constexpr DISPID kCommandPrefixTwin = 101;
+        constexpr DISPID kCommandPrefix = 3;
+        if (member == kCommandPrefixTwin && (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)))
+            member = kCommandPrefix;
+        return Dual::Invoke(member, iid, language, flags, parameters, result, exception, badArgument);
+    }
+
     virtual Bstr RenderToolbar(IToolbarContent& toolbar) = 0;
 
 protected:
