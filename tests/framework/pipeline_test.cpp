@@ -1,9 +1,12 @@
 #include "support/event_sink.h"
 #include "support/rich_errors.h"
 
+#include "framework/object_events.h"
 #include "framework/render_base_impl.h"
 #include "framework/viewer_command_url.h"
 #include "markup/html_text_writer_object.h"
+
+#include <map>
 
 namespace folvane::test {
 namespace {
@@ -43,11 +46,12 @@ protected:
 
 TEST_F(Pipeline, RunsItsStepsInOrderAndKeepsTheWritersEarlierText)
 {
+    EXPECT_EQ(RenderFailure(m_renderer, nullptr).code, E_POINTER);
+    EXPECT_FALSE(m_renderer->Properties().writer);
     EXPECT_EQ(Output(), "[script][style][content][debug]");
     m_renderer->put_RenderHTMLTag(VARIANT_TRUE);
     m_renderer->put_RenderBodyTag(VARIANT_TRUE);
     EXPECT_EQ(Output(), "[script][style][content][debug]<html><body>[script][style][content][debug]</body></html>");
-    EXPECT_EQ(RenderFailure(m_renderer, nullptr).code, E_POINTER);
     EXPECT_EQ(m_renderer->Render(m_content.Get(), nullptr), E_POINTER);
 }
 
@@ -77,6 +81,35 @@ TEST_F(Pipeline, LetsASinkAddReplaceAndSuppressMarkup)
     EXPECT_EQ(Output(), "<html><body><before>own [style]<before>[content][debug]<after></body><after></html>");
 }
 
+TEST_F(Pipeline, AsksForATagOnlyWithVariantTrue)
+{
+    const EventSink sink(m_renderer, [](const Event& event) {
+        if (event.id == EventId::BeforeRender || event.id == EventId::BeforeRenderContent)
+            *event.Argument(1).pboolVal = 1;
+    });
+    EXPECT_EQ(Output(), "[script][style][content][debug]");
+    EXPECT_EQ(Get(m_renderer, &IReportRenderBase::get_RenderHTMLTag), VARIANT_FALSE);
+    EXPECT_EQ(Get(m_renderer, &IReportRenderBase::get_RenderBodyTag), VARIANT_FALSE);
+}
+
+TEST_F(Pipeline, HasEventSinksEverAfterTheFirstConnects)
+{
+    const auto hasSinks = [&] {
+        bool answer = false;
+        EXPECT_EQ(m_renderer->HasEventSinks(&answer), S_OK);
+        return answer;
+    };
+    ObjectEvents askedFirst(*m_renderer);
+    EXPECT_FALSE(hasSinks());
+    EXPECT_FALSE(askedFirst.HasEventSinks());
+    EventSink(m_renderer).Disconnect();
+    EXPECT_TRUE(hasSinks());
+    EXPECT_TRUE(ObjectEvents(*m_renderer).HasEventSinks());
+    // Each drawing object asks once.
+    EXPECT_FALSE(askedFirst.HasEventSinks());
+    EXPECT_EQ(Output(), "[script][style][content][debug]");
+}
+
 TEST_F(Pipeline, CallsLaterSinksWhateverEarlierOnesDo)
 {
     EventSink leaving(m_renderer, [&](const Event& event) {
@@ -93,21 +126,67 @@ TEST_F(Pipeline, CallsLaterSinksWhateverEarlierOnesDo)
     EXPECT_EQ(failing.Events().size(), 6U);
 }
 
-TEST_F(Pipeline, NamesTheStepInWhichTheHostsWriterFailed)
+TEST_F(Pipeline, NamesTheStepInWhichTheHostsWriterFailedAndStopsThere)
 {
+    // Fails to write `failOn`, or the html end tag for "</html>".
     struct FullWriter : CTavirelHTMLTextWriter {
-        HRESULT RenderEndTag() noexcept override { return STG_E_MEDIUMFULL; }
+        HRESULT Write(LPWSTR text) noexcept override
+        {
+            return failOn == text ? STG_E_MEDIUMFULL : CTavirelHTMLTextWriter::Write(text);
+        }
+        HRESULT RenderEndTag() noexcept override
+        {
+            return failOn == L"</html>" && ++endTags == 2 ? STG_E_MEDIUMFULL : CTavirelHTMLTextWriter::RenderEndTag();
+        }
+        std::wstring_view failOn;
+        int endTags = 0;
     };
-    const RichErrors rich;
-    m_renderer->put_HTMLTextWriter(MakeObject<FullWriter>().Get());
+    struct Row {
+        const wchar_t* failOn;
+        const char* step; // Empty where the step's failure goes out unwrapped.
+        const char* written;
+    };
+    const Row rows[] = {
+        {L"<a>", "OnBeforeRender failed", "<html><body>"},
+        {L"[script]", "RenderScript failed", "<html><body><a>"},
+        {L"[style]", "RenderStyle failed", "<html><body><a>[script]"},
+        {L"<c>", "OnBeforeRenderContent failed", "<html><body><a>[script][style]"},
+        {L"[content]", "", "<html><body><a>[script][style]<c>"},
+        {L"[debug]", "", "<html><body><a>[script][style]<c>[content]"},
+        {L"<d>", "OnAfterRenderContent failed", "<html><body><a>[script][style]<c>[content][debug]"},
+        {L"<e>", "OnAfterRender failed", "<html><body><a>[script][style]<c>[content][debug]<d></body>"},
+        {L"</html>", "OnAfterRender failed", "<html><body><a>[script][style]<c>[content][debug]<d></body><e>"},
+    };
+    const EventSink sink(m_renderer, [](const Event& event) {
+        const auto addition =
+            std::map<EventId, std::pair<size_t, const wchar_t*>>{{EventId::BeforeRender, {2, L"<a>"}},
+                                                                 {EventId::BeforeRenderContent, {2, L"<c>"}},
+                                                                 {EventId::AfterRenderContent, {1, L"<d>"}},
+                                                                 {EventId::AfterRender, {1, L"<e>"}}};
+        if (const auto found = addition.find(event.id); found != addition.end())
+            Answer(event, found->second.first, found->second.second);
+    });
     m_renderer->put_RenderHTMLTag(VARIANT_TRUE);
+    m_renderer->put_RenderBodyTag(VARIANT_TRUE);
+    const RichErrors rich;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(ToUtf8(row.failOn));
+        const auto writer = MakeObject<FullWriter>();
+        writer->failOn = row.failOn;
+        m_renderer->put_HTMLTextWriter(writer.Get());
 
-    Bstr markup;
-    EXPECT_EQ(m_renderer->Render(m_content.Get(), markup.Put()), E_FAIL);
-    const std::vector<ErrorLink> chain = RichErrors::Chain();
-    ASSERT_EQ(chain.size(), 2U);
-    EXPECT_EQ(chain[0].failure.description, "OnAfterRender failed");
-    EXPECT_EQ(chain[1].failure.code, STG_E_MEDIUMFULL);
+        Bstr markup;
+        const HRESULT code = m_renderer->Render(m_content.Get(), markup.Put());
+        EXPECT_EQ(markup.Get(), nullptr);
+        const std::vector<ErrorLink> chain = RichErrors::Chain();
+        ASSERT_EQ(chain.size(), *row.step ? 2U : 1U);
+        EXPECT_EQ(code, *row.step ? E_FAIL : STG_E_MEDIUMFULL);
+        if (*row.step) {
+            EXPECT_EQ(chain.front().failure.description, row.step);
+        }
+        EXPECT_EQ(chain.back().failure.code, STG_E_MEDIUMFULL);
+        EXPECT_EQ(TextOf(*writer), row.written);
+    }
 }
 
 TEST_F(Pipeline, FailsWithoutMarkupOnAStandardException)
@@ -129,10 +208,18 @@ TEST_F(Pipeline, SetsUpOnlyTheWriterAndDeviceThatItMakesItself)
     EXPECT_EQ(Get(writer, &ITavirelHTMLTextWriter::get_OutputSchema), TavirelHtmlOutputSchema_Wml);
     EXPECT_EQ(Markup(*writer).TwipsToPixels(1440), 120);
 
+    // Made before the out-pointer is looked at.
+    EXPECT_EQ(m_renderer->get_Device(nullptr), E_POINTER);
     const auto device = Get(m_renderer, &IReportRenderBase::get_Device);
+    EXPECT_TRUE(device == m_renderer->Properties().device);
     EXPECT_EQ(Get(device, &ITavirelReportDeviceInfo::get_BrowserType), BrowserUnidentified);
     EXPECT_TRUE(Get(device, &ITavirelReportDeviceInfo::get_IsHTMLClient));
     EXPECT_TRUE(Get(device, &ITavirelReportDeviceInfo::get_IsHtmlUpLevel));
+
+    const auto hosts = MakeDevice(BrowserIE3);
+    m_renderer->put_Device(hosts.Get());
+    EXPECT_TRUE(Get(m_renderer, &IReportRenderBase::get_Device) == hosts);
+    EXPECT_EQ(Get(hosts, &ITavirelReportDeviceInfo::get_BrowserType), BrowserIE3);
 }
 
 TEST_F(Pipeline, TellsAnUnsetTextFromAnEmptyOneAndCutsATextAtItsFirstNul)
