@@ -3,6 +3,7 @@
 #include "support/support.h"
 
 #include "com/object.h"
+#include "framework/dispatch_sink.h"
 #include "framework/event_helper.h"
 
 #include <map>
@@ -126,10 +127,13 @@ std::vector<ClassFacts> Classes()
     };
 }
 
-/// Every interface that some class answers, and so one that the others must refuse.
+/// Every interface that some class answers, and so one that the others must refuse, and some that none answers.
 std::vector<IID> AllInterfaces()
 {
-    std::vector<IID> all;
+    std::vector<IID> all = Iids<IConnectionPoint, IProvideClassInfo, IOTVPageInfo, IOTVFontColorManager,
+                                IOTVAdornmentManager, IBeforeRenderObjectEventProperties,
+                                IAfterRenderObjectEventProperties, IBeforeRenderObjectTagEventProperties,
+                                IRenderDetailTagEventProperties, IRenderReportPartBookmarkEventProperties>();
     for (const ClassFacts& facts : Classes())
         all.insert(all.end(), facts.interfaces.begin(), facts.interfaces.end());
     return all;
@@ -205,7 +209,17 @@ TEST_P(Class, OffersAConnectionPointOnlyWhereItFiresEvents)
               accepts ? S_OK : CONNECT_E_NOCONNECTION);
     Get(container, &IConnectionPointContainer::EnumConnectionPoints)->Next(1, listed.Put(), nullptr);
     EXPECT_TRUE(listed == found);
-    EXPECT_TRUE(!found || Get(found, &IConnectionPoint::GetConnectionPointContainer) == container);
+    if (!found)
+        return;
+    EXPECT_TRUE(Get(found, &IConnectionPoint::GetConnectionPointContainer) == container);
+    EXPECT_EQ(Get(found, &IConnectionPoint::GetConnectionInterface), DIID__IFolvaneEvents);
+
+    struct Deaf : DispatchSink {
+        HRESULT OnEvent(const Event&) override { return S_OK; }
+    };
+    const DWORD cookie = Get(found, &IConnectionPoint::Advise, MakeObject<Deaf>().Get());
+    EXPECT_EQ(cookie, 1U);
+    EXPECT_EQ(found->Unadvise(cookie), S_OK);
 }
 
 TEST_P(Class, ShowsItsDefaultsThroughIDispatch)
