@@ -159,6 +159,17 @@ std::string ValueText(IDispatch& object, DISPID property)
     return ToUtf8(value.bstrVal);
 }
 
+struct Outer : SupportsErrorInfo<IUnknown> {
+    using InterfaceMap = Interfaces<ISupportErrorInfo>;
+};
+
+/// A new object, or one aggregated by `outer`.
+struct Made {
+    ComPtr<IUnknown> outer;
+    ComPtr<IUnknown> inner;
+    ComPtr<IDispatch> object;
+};
+
 class Class : public testing::TestWithParam<ClassFacts> {
 protected:
     Class()
@@ -175,6 +186,37 @@ protected:
     }
 
     ComPtr<IDispatch> NewObject() const { return Create<IDispatch>(m_clsid); }
+
+    Made NewAggregate() const
+    {
+        Made made{MakeObject<Outer>()};
+        CheckHResult(
+            CoCreateInstance(m_clsid, made.outer.Get(), CLSCTX_INPROC_SERVER, IID_IUnknown, made.inner.PutVoid()));
+        CheckHResult(made.inner->QueryInterface(IID_IDispatch, made.object.PutVoid()));
+        return made;
+    }
+
+    /// Each property read on a new object, since reading one can create what another reports.
+    template <class Make>
+    Defaults ReadDefaults(Make&& make) const
+    {
+        ComPtr<ITypeInfo> type;
+        CheckHResult(NewObject()->GetTypeInfo(0, 0, type.Put()));
+
+        Defaults values;
+        FUNCDESC* function = nullptr;
+        for (UINT index = 0; SUCCEEDED(type->GetFuncDesc(index, &function)); ++index, type->ReleaseFuncDesc(function)) {
+            if (function->invkind != INVOKE_PROPERTYGET)
+                continue;
+            Bstr name;
+            CheckHResult(type->GetDocumentation(function->memid, name.Put(), nullptr, nullptr, nullptr));
+            const Made made = make();
+            DISPID byName = DISPID_UNKNOWN;
+            CheckHResult(made.object->GetIDsOfNames(IID_NULL, name.Address(), 1, 0, &byName));
+            values[ToUtf8(name)] = ValueText(*made.object, byName);
+        }
+        return values;
+    }
 
     CLSID m_clsid;
 };
@@ -222,30 +264,13 @@ TEST_P(Class, OffersAConnectionPointOnlyWhereItFiresEvents)
     EXPECT_EQ(found->Unadvise(cookie), S_OK);
 }
 
-TEST_P(Class, ShowsItsDefaultsThroughIDispatch)
+TEST_P(Class, ShowsItsDefaultsThroughIDispatchAlsoWhenAggregated)
 {
-    ComPtr<ITypeInfo> type;
-    CheckHResult(NewObject()->GetTypeInfo(0, 0, type.Put()));
-
-    // Each on a new object, since reading one property can create what another reports.
-    Defaults values;
-    FUNCDESC* function = nullptr;
-    for (UINT index = 0; SUCCEEDED(type->GetFuncDesc(index, &function)); ++index, type->ReleaseFuncDesc(function)) {
-        if (function->invkind != INVOKE_PROPERTYGET)
-            continue;
-        Bstr name;
-        CheckHResult(type->GetDocumentation(function->memid, name.Put(), nullptr, nullptr, nullptr));
-        const auto object = NewObject();
-        DISPID byName = DISPID_UNKNOWN;
-        CheckHResult(object->GetIDsOfNames(IID_NULL, name.Address(), 1, 0, &byName));
-        values[ToUtf8(name)] = ValueText(*object, byName);
+    EXPECT_EQ(ReadDefaults([&] { return Made{nullptr, nullptr, NewObject()}; }), GetParam().defaults);
+    if (GetParam().isAggregatable) {
+        EXPECT_EQ(ReadDefaults([&] { return NewAggregate(); }), GetParam().defaults);
     }
-    EXPECT_EQ(values, GetParam().defaults);
 }
-
-struct Outer : SupportsErrorInfo<IUnknown> {
-    using InterfaceMap = Interfaces<ISupportErrorInfo>;
-};
 
 TEST_P(Class, DelegatesToTheObjectThatAggregatesIt)
 {
