@@ -1,0 +1,90 @@
+// The members that every content renderer shares.
+
+#include "support/support.h"
+
+#include "styles/style_sheet_manager.h"
+
+#include <cmath>
+
+namespace folvane::test {
+namespace {
+
+using Content = IReportContentRenderer;
+
+ComPtr<Content> MakeContentRenderer()
+{
+    return Create<Content>(CLSID_ReportPageRenderer);
+}
+
+TEST(ContentRenderer, TakesOnlyVariantTrueForAFlag)
+{
+    const auto renderer = MakeContentRenderer();
+    const std::pair<HRESULT (Content::*)(VARIANT_BOOL), HRESULT (Content::*)(VARIANT_BOOL*)> flags[] = {
+        {&Content::put_MultiThreaded, &Content::get_MultiThreaded},
+        {&Content::put_EncodeHTMLForFields, &Content::get_EncodeHTMLForFields},
+        {&Content::put_EncodeHTMLForText, &Content::get_EncodeHTMLForText},
+    };
+    for (const auto& [put, get] : flags) {
+        EXPECT_EQ((*renderer.*put)(1), S_OK);
+        EXPECT_EQ(Get(renderer, get), VARIANT_FALSE);
+        EXPECT_EQ((*renderer.*put)(VARIANT_TRUE), S_OK);
+        EXPECT_EQ(Get(renderer, get), VARIANT_TRUE);
+        EXPECT_EQ((*renderer.*get)(nullptr), E_POINTER);
+    }
+}
+
+TEST(ContentRenderer, ReadsAnUnsetFolderAsEmptyAndAnUnsetTargetAsNone)
+{
+    const auto renderer = MakeContentRenderer();
+    for (const auto get : {&Content::get_ImageOutputDirectory, &Content::get_ImageFilePrefix}) {
+        EXPECT_NE(Get(renderer, get).Get(), nullptr);
+        EXPECT_EQ(ToUtf8(Get(renderer, get)), "");
+    }
+    EXPECT_EQ(renderer->put_ImageFilePrefix(nullptr), S_OK);
+    EXPECT_NE(Get(renderer, &Content::get_ImageFilePrefix).Get(), nullptr);
+    for (const auto get : {&Content::get_HyperlinkTarget, &Content::get_PostBackControlID})
+        EXPECT_EQ(Get(renderer, get).Get(), nullptr);
+
+    // The zoom factor is taken as it comes.
+    for (const double zoom : {-3.0, 0.0, 1e300}) {
+        renderer->put_ZoomFactor(zoom);
+        EXPECT_EQ(Get(renderer, &Content::get_ZoomFactor), zoom);
+    }
+    renderer->put_ZoomFactor(NAN);
+    EXPECT_TRUE(std::isnan(Get(renderer, &Content::get_ZoomFactor)));
+}
+
+TEST(ContentRenderer, PassesOnAFailureOfTheFontRegistryButNotOfTheBorderRegistry)
+{
+    struct Refusing : CStyleSheetManager {
+        HRESULT getFontColorManager(IOTVFontColorManager** out) noexcept override
+        {
+            *out = nullptr;
+            return E_ACCESSDENIED;
+        }
+        HRESULT getAdornmentManager(IOTVAdornmentManager** out) noexcept override
+        {
+            *out = nullptr;
+            return E_ACCESSDENIED;
+        }
+    };
+    const auto renderer = MakeContentRenderer();
+    // Without a manager there are no registries yet.
+    EXPECT_FALSE(Get(renderer, &Content::get_FontColorManager));
+    EXPECT_FALSE(Get(renderer, &Content::get_AdornmentManager));
+
+    renderer->put_StyleSheetManager(MakeObject<Refusing>().Get());
+    IOTVFontColorManager* fonts = nullptr;
+    EXPECT_EQ(renderer->get_FontColorManager(&fonts), E_ACCESSDENIED);
+    EXPECT_EQ(fonts, nullptr);
+    IOTVAdornmentManager* borders = nullptr;
+    EXPECT_EQ(renderer->get_AdornmentManager(&borders), S_OK);
+    EXPECT_EQ(borders, nullptr);
+
+    renderer->put_StyleSheetManager(MakeObject<CStyleSheetManager>().Get());
+    EXPECT_TRUE(Get(renderer, &Content::get_FontColorManager));
+    EXPECT_TRUE(Get(renderer, &Content::get_AdornmentManager));
+}
+
+} // namespace
+} // namespace folvane::test
