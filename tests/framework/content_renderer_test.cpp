@@ -1,6 +1,8 @@
 // The members that every content renderer shares.
 
-#include "support/support.h"
+#include "support/rich_errors.h"
+
+#include "markup/device_info.h"
 
 #include "styles/style_sheet_manager.h"
 
@@ -84,6 +86,31 @@ TEST(ContentRenderer, PassesOnAFailureOfTheFontRegistryButNotOfTheBorderRegistry
     renderer->put_StyleSheetManager(MakeObject<CStyleSheetManager>().Get());
     EXPECT_TRUE(Get(renderer, &Content::get_FontColorManager));
     EXPECT_TRUE(Get(renderer, &Content::get_AdornmentManager));
+}
+
+TEST(ContentRenderer, NamesTheBlockThatFailedToAskTheBrowser)
+{
+    struct Mute : CTavirelReportDeviceInfo {
+        HRESULT get_BrowserType(BrowserType*) noexcept override { return E_ACCESSDENIED; }
+    };
+    const RichErrors rich;
+    const std::pair<const wchar_t*, std::vector<std::string>> cases[] = {
+        {L"go('", {"RenderScript failed", "AddOnScript failed"}},
+        {L"", {"RenderStyle failed"}},
+    };
+    for (const auto& [prefix, steps] : cases) {
+        const auto renderer = MakeContentRenderer();
+        renderer->put_Device(MakeObject<Mute>().Get());
+        Put(renderer, &IReportRenderBase::put_CommandPrefix, prefix);
+
+        Bstr markup;
+        EXPECT_EQ(renderer->Render(MakePage().Get(), markup.Put()), E_FAIL);
+        const std::vector<ErrorLink> chain = RichErrors::Chain();
+        ASSERT_EQ(chain.size(), steps.size() + 1);
+        for (size_t link = 0; link < steps.size(); ++link)
+            EXPECT_EQ(chain[link].failure, (Failure{E_FAIL, steps[link]}));
+        EXPECT_EQ(chain.back().failure.code, E_ACCESSDENIED);
+    }
 }
 
 } // namespace
