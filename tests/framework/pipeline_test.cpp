@@ -126,6 +126,27 @@ TEST_F(Pipeline, CallsLaterSinksWhateverEarlierOnesDo)
     EXPECT_EQ(failing.Events().size(), 6U);
 }
 
+TEST_F(Pipeline, LetsASinkThatConnectsDuringAnEventHearItOnlyWithinTheTableAsItWas)
+{
+    std::optional<EventSink> joined, late;
+    const EventSink first(m_renderer, [&](const Event& event) {
+        if (event.id != EventId::BeforeRender)
+            return;
+        if (!joined)
+            joined.emplace(m_renderer);
+        else if (!late)
+            late.emplace(m_renderer);
+    });
+    Output();
+    EXPECT_EQ(joined->Events().front(), EventId::BeforeRender);
+
+    // The table is full, so the next sink lands beyond the slots that the walk counted.
+    const EventSink third(m_renderer), fourth(m_renderer);
+    Output();
+    EXPECT_EQ(late->Events().front(), EventId::OnRenderScript);
+    EXPECT_EQ(third.Events().front(), EventId::BeforeRender);
+}
+
 TEST_F(Pipeline, NamesTheStepInWhichTheHostsWriterFailedAndStopsThere)
 {
     // Fails to write `failOn`, or the html end tag for "</html>".
