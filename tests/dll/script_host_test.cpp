@@ -62,9 +62,16 @@ Variant Argument(ComPtr<IUnknown> object, VARTYPE type)
     return argument;
 }
 
-/// Calls the script's `RenderPage(renderer, device, content)`, with its `BeforeRenderObject` as a sink.
-/// The objects are made here, since Wine's script engines never release a class object that they have used.
-std::string RenderedByScript(const wchar_t* language, const wchar_t* text)
+struct ScriptResult {
+    std::string markup;
+    /// What the script reads afterwards from the last event-property object that it kept.
+    std::string kept;
+};
+
+/// Calls the script's `RenderPage(renderer, device, content)`, with its `BeforeRenderObject` as a sink, and then its
+/// `KeptHandler()`. The objects are made here, since Wine's script engines never release a class object that they
+/// have used.
+ScriptResult RenderedByScript(const wchar_t* language, const wchar_t* text)
 {
     Script script(language, text);
     const auto renderer = Create<IReportRenderBase>(CLSID_ReportPageRenderer);
@@ -78,16 +85,25 @@ std::string RenderedByScript(const wchar_t* language, const wchar_t* text)
                              Argument(renderer, VT_DISPATCH)};
     const VARIANT reversedArguments[] = {owned[0], owned[1], owned[2]};
     const Variant markup = script.Call(L"RenderPage", reversedArguments);
-    return markup.vt == VT_BSTR ? Readable(markup.bstrVal) : "";
+    const Variant kept = script.Call(L"KeptHandler", {});
+    const auto readable = [](const Variant& value) { return value.vt == VT_BSTR ? Readable(value.bstrVal) : ""; };
+    return {readable(markup), readable(kept)};
 }
 
-TEST(ScriptHost, SetsADeviceRendersAPageAndHandlesItsEvents)
+TEST(ScriptHost, SetsADeviceRendersAPageAndHandlesAndKeepsItsEvents)
 {
     const std::pair<const wchar_t*, const wchar_t*> scripts[] = {
         {L"VBScript", LR"vbs(
+            Dim kept
+
             Sub BeforeRenderObject(context)
                 context.OnClickHandler = "picked()"
+                Set kept = context
             End Sub
+
+            Function KeptHandler()
+                KeptHandler = kept.OnClickHandler
+            End Function
 
             Function RenderPage(renderer, device, content)
                 Set renderer.Device = device
@@ -95,7 +111,9 @@ TEST(ScriptHost, SetsADeviceRendersAPageAndHandlesItsEvents)
             End Function
         )vbs"},
         {L"JScript", LR"js(
-            function BeforeRenderObject(context) { context.OnClickHandler = "picked()"; }
+            var kept;
+            function BeforeRenderObject(context) { context.OnClickHandler = "picked()"; kept = context; }
+            function KeptHandler() { return kept.OnClickHandler; }
 
             function RenderPage(renderer, device, content) {
                 renderer.Device = device;
@@ -105,11 +123,13 @@ TEST(ScriptHost, SetsADeviceRendersAPageAndHandlesItsEvents)
     };
     for (const auto& [language, text] : scripts) {
         SCOPED_TRACE(ToUtf8(language));
-        const std::string markup = RenderedByScript(language, text);
+        const auto [markup, kept] = RenderedByScript(language, text);
         // Only an identified browser gets the scoped rules.
         EXPECT_THAT(markup, StartsWith("<style>    div.tavirelstyle div {"));
         EXPECT_THAT(markup, HasSubstr(R"html(<div class="ad1-0" onclick="picked()" )html"));
         EXPECT_THAT(markup, HasSubstr(">Sales<"));
+        // The renderer that filled it is gone, but the script's reference keeps it.
+        EXPECT_EQ(kept, "picked()");
     }
 }
 
