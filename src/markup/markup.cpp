@@ -5,6 +5,12 @@
 
 namespace folvane {
 
+Markup::Markup(ITavirelHTMLTextWriter& writer) noexcept
+    : m_writer(&writer), m_port(Query<ITavirelHTMLTextWriterPort>(writer)),
+      m_isOwnWriter(Query<IFolvaneOwnWriter>(writer) != nullptr)
+{
+}
+
 Markup::Markup(TavirelHtmlOutputSchema schema, TerminatedText tabString) : Markup(*MakeObject<CTavirelHTMLTextWriter>())
 {
     CheckOwnCall(m_writer->put_OutputSchema(schema));

@@ -210,6 +210,32 @@ TEST_F(Pipeline, NamesTheStepInWhichTheHostsWriterFailedAndStopsThere)
     }
 }
 
+/// Not the library's own writer, though it is built on it. It cannot write "<a>".
+struct HostWriter : CTavirelHTMLTextWriter {
+    using InterfaceMap = Interfaces<ITavirelHTMLTextWriter, ITavirelHTMLTextWriterPort, ISupportErrorInfo>;
+    HRESULT Write(LPWSTR text) noexcept override
+    {
+        return std::wstring_view(text) == L"<a>" ? E_UNEXPECTED : CTavirelHTMLTextWriter::Write(text);
+    }
+};
+
+TEST_F(Pipeline, TakesTheUnexpectedFailureOfAHostsWriterAsAFailureOfTheStep)
+{
+    const EventSink sink(m_renderer, [](const Event& event) {
+        if (event.id == EventId::BeforeRender)
+            Answer(event, 2, L"<a>");
+    });
+    m_renderer->put_HTMLTextWriter(MakeObject<HostWriter>().Get());
+
+    const RichErrors rich;
+    Bstr markup;
+    EXPECT_EQ(m_renderer->Render(m_content.Get(), markup.Put()), E_FAIL);
+    const std::vector<ErrorLink> chain = RichErrors::Chain();
+    ASSERT_EQ(chain.size(), 2U);
+    EXPECT_EQ(chain.front().failure.description, "OnBeforeRender failed");
+    EXPECT_EQ(chain.back().failure.code, E_UNEXPECTED);
+}
+
 TEST_F(Pipeline, FailsWithoutMarkupOnAStandardException)
 {
     m_renderer->inStyleStep = [] { throw std::bad_alloc(); };
