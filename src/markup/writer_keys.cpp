@@ -3,6 +3,10 @@
 #include "com/error.h"
 #include "text/strings.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 namespace folvane {
 
 namespace {
@@ -68,6 +72,28 @@ constexpr std::wstring_view kExtendedStyles[] = {
 };
 // clang-format on
 
+/// Bit i stands for `kStyles[i]`. A name is compared only with the styles of its length and its first letter, since
+/// HTML 3.2 and WML look up every style that they are given by name.
+using StyleSet = std::uint32_t;
+static_assert(std::size(kStyles) <= 32);
+
+constexpr size_t kLongestStyle = std::ranges::max(kStyles, {}, &std::wstring_view::size).size();
+constexpr size_t kLetters = 26;
+
+constexpr auto kStylesByLength = [] {
+    std::array<StyleSet, kLongestStyle + 1> sets{};
+    for (size_t index = 0; index < std::size(kStyles); ++index)
+        sets[kStyles[index].size()] |= StyleSet{1} << index;
+    return sets;
+}();
+
+constexpr auto kStylesByFirstLetter = [] {
+    std::array<StyleSet, kLetters> sets{};
+    for (size_t index = 0; index < std::size(kStyles); ++index)
+        sets[kStyles[index].front() - L'a'] |= StyleSet{1} << index;
+    return sets;
+}();
+
 template <class Row, size_t kCount>
 const Row& StandardRow(const Row (&table)[kCount], int key)
 {
@@ -117,9 +143,16 @@ const std::wstring_view* ExtendedStyle(StyleKey key) noexcept
 
 std::optional<StyleKey> FindStandardStyle(std::wstring_view name) noexcept
 {
-    for (const std::wstring_view& style : kStyles) {
-        if (EqualsIgnoringAsciiCase(style, name))
-            return static_cast<StyleKey>(&style - kStyles);
+    if (name.empty() || name.size() > kLongestStyle)
+        return std::nullopt;
+    const size_t letter = static_cast<size_t>(LowerAscii(name.front()) - L'a');
+    if (letter >= kLetters)
+        return std::nullopt;
+    for (StyleSet candidates = kStylesByLength[name.size()] & kStylesByFirstLetter[letter]; candidates != 0;
+         candidates &= candidates - 1) {
+        const int index = std::countr_zero(candidates);
+        if (EqualsIgnoringAsciiCase(kStyles[index], name))
+            return static_cast<StyleKey>(index);
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "markup/css_values.h"
 #include "markup/markup.h"
 #include "markup/text_writer.h"
+#include "markup/writer_keys.h"
 
 #include <functional>
 
@@ -201,6 +202,22 @@ TEST(Html32Writer, TurnsADivIntoATableAndLetsCellsInheritFonts)
         R"(</strike></u></font></td></tr></table><td></td>)");
 }
 
+TEST(Html32Writer, ForgetsTheFontOfAClosedRow)
+{
+    const auto row = [](Markup& out) {
+        out.RenderElement(TavirelHtmlTextWriterTag_Tr, [&] { out.RenderEmptyElement(TavirelHtmlTextWriterTag_Td); });
+    };
+    EXPECT_EQ(
+        Written(kHtml32,
+                [&](Markup& out) {
+                    out.AddStyleAttribute(TavirelHtmlTextWriterStyle_FontFamily, L"Times New Roman");
+                    out.AddStyleAttribute(TavirelHtmlTextWriterStyle_FontWeight, L"bold");
+                    row(out);
+                    row(out);
+                }),
+        R"(<tr valign="top"><td><font face="Times New Roman"><b></b></font></td></tr><tr valign="top"><td></td></tr>)");
+}
+
 TEST(Html32Writer, PutsStoredStylesOnlyOnElementsThatHaveAnAttributeForThem)
 {
     const auto styled = [](TagKey tag) {
@@ -247,15 +264,35 @@ TEST(WmlWriter, ReopensInheritedFontsAndForgetsThoseOfAParagraph)
               "a<b><b></b></b><br/>");
 }
 
+TEST(WriterKeys, FindEachStandardStyleByItsNameInAnyCaseAndNoOtherName)
+{
+    for (int key = 0; key <= TavirelHtmlTextWriterStyle_Width; ++key) {
+        const std::wstring name(StandardStyle(static_cast<StyleKey>(key)));
+        std::wstring upper = name;
+        std::ranges::transform(upper, upper.begin(),
+                               [](wchar_t ch) { return ch >= L'a' && ch <= L'z' ? ch - 32 : ch; });
+        std::wstring lastChanged = name;
+        lastChanged.back() = L'~';
+        EXPECT_EQ(FindStandardStyle(name), key) << ToUtf8(name);
+        EXPECT_EQ(FindStandardStyle(upper), key) << ToUtf8(upper);
+        for (const std::wstring& other : {name + L"s", name.substr(1), name.substr(0, name.size() - 1), lastChanged,
+                                          L" " + name, L"\u00C0" + name.substr(1)})
+            EXPECT_EQ(FindStandardStyle(other), std::nullopt) << ToUtf8(other);
+    }
+    for (const wchar_t* other : {L"", L"top", L"clip", L"text-align", L"z-index", L"tavirel-width", L"@olor", L"`olor"})
+        EXPECT_EQ(FindStandardStyle(other), std::nullopt) << ToUtf8(other);
+}
+
 TEST(FontSizes, MapToTheSizesOfSchemasWithoutStyleSheets)
 {
     const std::array<std::wstring_view, 3> cases[] = {
         {L"8pt", L"1", L"small"}, {L" 10.5PT", L"3", L""},      {L"18pt", L"5", L""},        {L"24pt", L"6", L"big"},
         {L"25pt", L"7", L"big"},  {L"X-Small", L"2", L"small"}, {L"xx-large", L"7", L"big"}, {L"small", L"", L"small"},
         {L"16px", L"", L""},      {L"7", L"", L"small"},        {L"-5pt", L"", L""},         {L"12 pt", L"", L""},
-        {L" ", L"", L""}};
+        {L" ", L"", L""},         {L"010PT", L"2", L""},        {L"0pt", L"1", L""}};
     for (const auto& [css, html32, wml] : cases)
         EXPECT_EQ(std::pair(FontSizeToHtml32Size(css), FontSizeToWmlSize(css)), std::pair(html32, wml)) << ToUtf8(css);
+    EXPECT_EQ(FontSizeToHtml32Size(L"9999999999pt"), L"");
 }
 
 TEST(StringWriter, JoinsPiecesOfAnyLengthAndEndsAtANul)
