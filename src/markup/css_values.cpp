@@ -8,6 +8,9 @@
 
 namespace folvane {
 
+// This compiler measures a wide literal with wcslen at run time, unless it is a string_view literal.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool EndsInDigit(std::wstring_view text)
@@ -25,23 +28,52 @@ std::optional<double> ParsePoints(std::wstring_view length)
     return points >= 0 && points <= INT32_MAX ? std::optional(points) : std::nullopt;
 }
 
+struct Html32Size {
+    std::wstring_view html;
+    double mostPoints;
+    const wchar_t* keyword = nullptr;
+};
+constexpr Html32Size kHtml32Sizes[] = {
+    {L"1", 8, L"xx-small"}, {L"2", 10, L"x-small"},        {L"3", 12}, {L"4", 14}, {L"5", 18},
+    {L"6", 24, L"x-large"}, {L"7", INT32_MAX, L"xx-large"}};
+
+std::wstring_view Html32SizeOfPoints(double points) noexcept
+{
+    for (const Html32Size& size : kHtml32Sizes) {
+        if (points <= size.mostPoints)
+            return size.html;
+    }
+    return {};
+}
+
+/// Whole points, as the writer itself writes every font size; else none. Reading these needs no copy.
+std::optional<int> ParseWholePoints(std::wstring_view length) noexcept
+{
+    constexpr size_t kMostDigits = 9;
+    if (length.size() < 3 || length.size() > kMostDigits + 2 ||
+        !EqualsIgnoringAsciiCase(length.substr(length.size() - 2), L"pt"sv))
+        return std::nullopt;
+    int points = 0;
+    for (const wchar_t digit : length.substr(0, length.size() - 2)) {
+        if (digit < L'0' || digit > L'9')
+            return std::nullopt;
+        points = points * 10 + (digit - L'0');
+    }
+    return points;
+}
+
 } // namespace
 
 std::wstring_view FontSizeToHtml32Size(std::wstring_view cssSize)
 {
-    struct Size {
-        std::wstring_view html;
-        double mostPoints;
-        const wchar_t* keyword = nullptr;
-    };
-    static constexpr Size kSizes[] = {
-        {L"1", 8, L"xx-small"}, {L"2", 10, L"x-small"},        {L"3", 12}, {L"4", 14}, {L"5", 18},
-        {L"6", 24, L"x-large"}, {L"7", INT32_MAX, L"xx-large"}};
+    if (const std::optional<int> points = ParseWholePoints(cssSize))
+        return Html32SizeOfPoints(*points);
 
     const std::wstring text = ToLowerAscii(cssSize);
-    const std::optional<double> points = ParsePoints(text);
-    for (const Size& size : kSizes) {
-        if (points ? *points <= size.mostPoints : size.keyword && text == size.keyword)
+    if (const std::optional<double> points = ParsePoints(text))
+        return Html32SizeOfPoints(*points);
+    for (const Html32Size& size : kHtml32Sizes) {
+        if (size.keyword && text == size.keyword)
             return size.html;
     }
     return {};

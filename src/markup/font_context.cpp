@@ -2,9 +2,9 @@
 
 namespace folvane {
 
-FontContext MergeFontContexts(const std::vector<FontContext>& containers)
+FontContextView MergeFontContexts(std::span<const FontContext> containers) noexcept
 {
-    FontContext merged;
+    FontContextView merged;
     for (const FontContext& font : containers) {
         if (!font.face.empty())
             merged.face = font.face;
@@ -12,12 +12,20 @@ FontContext MergeFontContexts(const std::vector<FontContext>& containers)
             merged.color = font.color;
         if (!font.size.empty())
             merged.size = font.size;
-        merged.bold |= font.bold;
-        merged.italic |= font.italic;
-        merged.underline |= font.underline;
-        merged.lineThrough |= font.lineThrough;
+        merged.Add(font);
     }
     return merged;
+}
+
+FontContext MergeFontContexts(const std::vector<FontContext>& containers)
+{
+    const FontContextView merged = MergeFontContexts(std::span(containers));
+    FontContext font;
+    static_cast<FontFlags&>(font) = merged;
+    font.face = merged.face;
+    font.color = merged.color;
+    font.size = merged.size;
+    return font;
 }
 
 } // namespace folvane

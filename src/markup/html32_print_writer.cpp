@@ -3,7 +3,14 @@
 #include "markup/css_values.h"
 #include "text/strings.h"
 
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
 namespace folvane {
+
+// This compiler measures a wide literal with wcslen at run time, unless it is a string_view literal.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -43,6 +50,11 @@ unsigned TraitsOf(std::wstring_view tag) noexcept
     return 0;
 }
 
+bool StartsWithUrlFunction(std::wstring_view value) noexcept
+{
+    return EqualsIgnoringAsciiCase(value.substr(0, kUrlStart.size()), kUrlStart);
+}
+
 std::wstring_view InsideUrlFunction(std::wstring_view value)
 {
     value.remove_prefix(kUrlStart.size());
@@ -65,18 +77,22 @@ Html32PrintWriter::Html32PrintWriter(TextWriter& inner) : HtmlPrintWriter(inner)
 
 void Html32PrintWriter::AddAttribute(std::wstring_view name, std::wstring_view value, bool encode)
 {
-    if (EqualsIgnoringAsciiCase(name, L"align"))
+    if (EqualsIgnoringAsciiCase(name, L"align"sv)) {
         m_stored.align = value;
+        m_stored.isSet = true;
+    }
     HtmlPrintWriter::AddAttribute(name, value, encode);
 }
 
 void Html32PrintWriter::AddStyleAttribute(std::wstring_view name, std::wstring_view value)
 {
     const std::optional<StyleKey> key = FindStandardStyle(name);
-    if (key == TavirelHtmlTextWriterStyle_BackgroundImage && ToLowerAscii(value).starts_with(kUrlStart))
+    if (key == TavirelHtmlTextWriterStyle_BackgroundImage && StartsWithUrlFunction(value)) {
         m_stored.backgroundImage = InsideUrlFunction(value);
-    else if (key)
+        m_stored.isSet = true;
+    } else if (key) {
         StoreStyle(*key, value);
+    }
 }
 
 void Html32PrintWriter::AddStyleAttributeByKey(StyleKey key, std::wstring_view value)
@@ -87,6 +103,7 @@ void Html32PrintWriter::AddStyleAttributeByKey(StyleKey key, std::wstring_view v
 void Html32PrintWriter::StoreStyle(StyleKey key, std::wstring_view value)
 {
     FontContext& font = m_stored.font;
+    m_stored.isSet = true;
     switch (key) {
     case TavirelHtmlTextWriterStyle_BackgroundColor:
         m_stored.backgroundColor = value;
@@ -113,15 +130,15 @@ void Html32PrintWriter::StoreStyle(StyleKey key, std::wstring_view value)
         font.size = FontSizeToHtml32Size(value);
         break;
     case TavirelHtmlTextWriterStyle_FontStyle:
-        font.italic |= !EqualsIgnoringAsciiCase(value, L"normal");
+        font.italic |= !EqualsIgnoringAsciiCase(value, L"normal"sv);
         break;
     case TavirelHtmlTextWriterStyle_FontWeight:
-        font.bold |= EqualsIgnoringAsciiCase(value, L"bold");
+        font.bold |= EqualsIgnoringAsciiCase(value, L"bold"sv);
         break;
     case TavirelHtmlTextWriterStyle_TextDecoration: {
         const std::wstring decorations = ToLowerAscii(value);
-        font.underline |= decorations.find(L"underline") != decorations.npos;
-        font.lineThrough |= decorations.find(L"line-through") != decorations.npos;
+        font.underline |= decorations.find(L"underline"sv) != decorations.npos;
+        font.lineThrough |= decorations.find(L"line-through"sv) != decorations.npos;
         break;
     }
     default:
@@ -132,8 +149,8 @@ void Html32PrintWriter::StoreStyle(StyleKey key, std::wstring_view value)
 void Html32PrintWriter::RenderEndTag()
 {
     HtmlPrintWriter::RenderEndTag();
-    if (!m_fontContexts.empty())
-        m_fontContexts.pop_back();
+    if (m_openCount > 0)
+        --m_openCount;
 }
 
 void Html32PrintWriter::OpenElement(const TagInfo& tag)
@@ -141,9 +158,13 @@ void Html32PrintWriter::OpenElement(const TagInfo& tag)
     if (tag.name.empty())
         return;
     const unsigned traits = TraitsOf(tag.name);
-    m_fontContexts.emplace_back();
+    if (m_openCount == m_fontContexts.size())
+        m_fontContexts.emplace_back();
+    FontContext& context = m_fontContexts[m_openCount++];
     if (traits & kHandsFontDown)
-        m_fontContexts.back() = m_stored.font;
+        context = m_stored.font;
+    else
+        context.Clear();
 
     ApplyStylesAsAttributes(traits);
     if (traits & kBecomesTable)
@@ -153,7 +174,7 @@ void Html32PrintWriter::OpenElement(const TagInfo& tag)
 
     // Browsers of this age do not carry a font element into a table, so each cell opens its own.
     if (traits & kOpensInheritedFont)
-        WriteFontWrappers(MergeFontContexts(m_fontContexts));
+        WriteFontWrappers(MergeFontContexts(OpenFontContexts()));
     else if (traits & kOpensOwnFont)
         WriteFontWrappers(m_stored.font);
     m_stored.Clear();
@@ -161,11 +182,11 @@ void Html32PrintWriter::OpenElement(const TagInfo& tag)
 
 void Html32PrintWriter::StoredStyles::Clear() noexcept
 {
-    for (std::wstring* text : {&backgroundColor, &backgroundImage, &borderColor, &borderWidth, &width, &height, &align,
-                               &font.face, &font.color})
+    if (!std::exchange(isSet, false))
+        return;
+    for (std::wstring* text : {&backgroundColor, &backgroundImage, &borderColor, &borderWidth, &width, &height, &align})
         text->clear();
-    font.size = {};
-    font.bold = font.italic = font.underline = font.lineThrough = false;
+    font.Clear();
 }
 
 void Html32PrintWriter::ApplyStylesAsAttributes(unsigned traits)
@@ -189,48 +210,56 @@ void Html32PrintWriter::ApplyStylesAsAttributes(unsigned traits)
 
 void Html32PrintWriter::OpenDivAsTable()
 {
-    AddAttributeByKey(TavirelHtmlTextWriterAttribute_Cellpadding, L"0");
-    AddAttributeByKey(TavirelHtmlTextWriterAttribute_Cellspacing, L"0");
+    AddAttributeByKey(TavirelHtmlTextWriterAttribute_Cellpadding, L"0"sv);
+    AddAttributeByKey(TavirelHtmlTextWriterAttribute_Cellspacing, L"0"sv);
     if (m_stored.borderWidth.empty())
-        AddAttributeByKey(TavirelHtmlTextWriterAttribute_Border, L"0");
+        AddAttributeByKey(TavirelHtmlTextWriterAttribute_Border, L"0"sv);
     if (m_stored.width.empty())
-        AddAttributeByKey(TavirelHtmlTextWriterAttribute_Width, L"100%");
+        AddAttributeByKey(TavirelHtmlTextWriterAttribute_Width, L"100%"sv);
     HtmlPrintWriter::OpenElement(StandardTag(TavirelHtmlTextWriterTag_Table));
 
-    Write(L"<tr><td");
+    WideStringBuilder cell(L"<tr><td"sv);
     if (!m_stored.align.empty())
-        WriteAttribute(L"align", m_stored.align);
-    Write(L">");
-    PrependToEndTag(L"</td></tr>");
+        cell.Append(L" align=\""sv, m_stored.align, L'"');
+    cell.AppendChar(L'>');
+    Write(cell);
+    PrependToEndTag(L"</td></tr>"sv);
 }
 
-void Html32PrintWriter::WriteFontWrappers(const FontContext& font)
+/// The begin tags are written at once, and the end tags go in front of the element's own, innermost first.
+void Html32PrintWriter::WriteFontWrappers(const FontContextView& font)
 {
-    if (!font.face.empty() || !font.color.empty() || !font.size.empty()) {
-        WriteBeginTag(L"font");
+    const bool hasFontElement = !font.face.empty() || !font.color.empty() || !font.size.empty();
+    const std::pair<bool, std::wstring_view> wrappers[] = {
+        {font.bold, L"b"sv}, {font.italic, L"i"sv}, {font.underline, L"u"sv}, {font.lineThrough, L"strike"sv}};
+    if (!hasFontElement && std::ranges::none_of(wrappers, &std::pair<bool, std::wstring_view>::first))
+        return;
+
+    WideStringBuilder tags;
+    if (hasFontElement) {
+        tags.Append(L"<font"sv);
         if (!font.face.empty())
-            WriteAttribute(L"face", font.face);
+            tags.Append(L" face=\""sv, font.face, L'"');
         if (!font.color.empty())
-            WriteAttribute(L"color", font.color);
+            tags.Append(L" color=\""sv, font.color, L'"');
         if (!font.size.empty())
-            WriteAttribute(L"size", font.size);
-        Write(L">");
-        PrependToEndTag(L"</font>");
+            tags.Append(L" size=\""sv, font.size, L'"');
+        tags.AppendChar(L'>');
     }
-    if (font.bold)
-        OpenWrapper(L"b");
-    if (font.italic)
-        OpenWrapper(L"i");
-    if (font.underline)
-        OpenWrapper(L"u");
-    if (font.lineThrough)
-        OpenWrapper(L"strike");
-}
+    for (const auto& [isSet, name] : wrappers) {
+        if (isSet)
+            tags.Append(L'<', name, L'>');
+    }
+    Write(tags);
 
-void Html32PrintWriter::OpenWrapper(std::wstring_view name)
-{
-    WriteFullBeginTag(name);
-    PrependToEndTag(Join(L"</", name, L'>'));
+    tags.Clear();
+    for (const auto& [isSet, name] : std::views::reverse(wrappers)) {
+        if (isSet)
+            tags.Append(L"</"sv, name, L'>');
+    }
+    if (hasFontElement)
+        tags.Append(L"</font>"sv);
+    PrependToEndTag(tags);
 }
 
 } // namespace folvane

@@ -29,20 +29,23 @@ private:
         std::wstring height;
         std::wstring align;
         FontContext font;
+        /// Whether anything is stored since the last `Clear`; most elements have nothing.
+        bool isSet = false;
 
-        /// Much cheaper than assigning an empty one, and every element does it.
+        /// Keeps the room of the texts, so that storing allocates nothing once a page is under way.
         void Clear() noexcept;
     };
 
     void StoreStyle(StyleKey key, std::wstring_view value);
     void ApplyStylesAsAttributes(unsigned traits);
     void OpenDivAsTable();
-    void WriteFontWrappers(const FontContext& font);
-    void OpenWrapper(std::wstring_view name);
+    void WriteFontWrappers(const FontContextView& font);
+    std::span<const FontContext> OpenFontContexts() const noexcept { return {m_fontContexts.data(), m_openCount}; }
 
     StoredStyles m_stored;
-    /// One entry for each open element.
+    /// One entry for each open element, in the first `m_openCount`. Those behind are kept for their room.
     std::vector<FontContext> m_fontContexts;
+    size_t m_openCount = 0;
 };
 
 } // namespace folvane
