@@ -2,6 +2,10 @@
 #include "markup/html_text_writer_object.h"
 #include "support/event_sink.h"
 
+#include "layout/html32/page_table32.h"
+
+#include <random>
+
 namespace folvane::test {
 namespace {
 
@@ -87,6 +91,35 @@ TEST(PageTable, TakesPositionsOfAnySize)
     // Ends at the page's left edge, which is where widths are measured from.
     EXPECT_THAT(RenderPage({.sections = {{.left = -4000, .width = 4000, .objects = {Named(L"a", {0, 0, 1000, 300})}}}}),
                 HasSubstr(WidthRow({"25.000", "75.000"})));
+}
+
+TEST(PageTable, PlacesEachCellBetweenTheBoundariesAtItsEdges)
+{
+    // Rows of objects that share their top and bottom, and objects anywhere, some without width or height.
+    PageTable32 table;
+    std::minstd_rand random;
+    const auto upTo = [&](long most) { return static_cast<Twips>(random() % (most + 1)); };
+    for (long index = 0; index < 600; ++index) {
+        const bool isInRow = index % 3 != 0;
+        const Twips top = isInRow ? index / 30 * 300 : upTo(6000);
+        table.AddObject({.area = {upTo(3000), top, index % 11 == 0 ? 0 : upTo(900), isInRow ? 300 : upTo(900)}}, 0);
+    }
+    table.PlaceCells();
+
+    const auto indexOf = [](const auto& boundaries, Twips position) {
+        return std::ranges::lower_bound(boundaries, position, {},
+                                        &std::ranges::range_value_t<decltype(boundaries)>::position) -
+               boundaries.begin();
+    };
+    for (const PageTableCell32& cell : table.Cells()) {
+        const long column = indexOf(table.Columns(), cell.area.left);
+        const long row = indexOf(table.Rows(), cell.area.top);
+        EXPECT_EQ(std::tuple(cell.column, cell.columnSpan, cell.row, cell.rowSpan),
+                  std::tuple(column, indexOf(table.Columns(), cell.area.Right()) - column, row,
+                             indexOf(table.Rows(), cell.area.Bottom()) - row));
+        EXPECT_EQ(table.Columns()[column].position, cell.area.left);
+        EXPECT_EQ(table.Rows()[row].position, cell.area.top);
+    }
 }
 
 TEST(PageTable, InTheContinuousLayoutClosesUpOverDroppedHeadersAndFooters)

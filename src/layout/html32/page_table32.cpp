@@ -1,5 +1,7 @@
 #include "layout/html32/page_table32.h"
 
+#include <algorithm>
+
 namespace folvane {
 
 namespace {
@@ -26,11 +28,24 @@ void Add(std::vector<Boundary>& boundaries, const Boundary& boundary)
     boundaries.push_back(boundary);
 }
 
+/// The index of the first boundary at or behind `position`. Objects of one section mostly share their edges with the
+/// object before, so `hint` is tried first; positions are unique once the boundaries are normalised.
 template <class Boundary>
-long IndexOfPosition(const std::vector<Boundary>& boundaries, Twips position) noexcept
+long IndexOfPosition(const std::vector<Boundary>& boundaries, Twips position, long hint) noexcept
 {
-    const auto found = std::ranges::lower_bound(boundaries, position, {}, &Boundary::position);
-    return static_cast<long>(found - boundaries.begin());
+    const size_t count = boundaries.size();
+    if (static_cast<size_t>(hint) < count && boundaries[hint].position == position)
+        return hint;
+    if (count == 0)
+        return 0;
+    // A binary search without branches on the comparison, which a processor cannot predict here.
+    const Boundary* first = boundaries.data();
+    for (size_t length = count; length > 1;) {
+        const size_t half = length / 2;
+        first += first[half].position < position ? half : 0;
+        length -= half;
+    }
+    return static_cast<long>(first - boundaries.data()) + (first->position < position ? 1 : 0);
 }
 
 } // namespace
@@ -53,11 +68,17 @@ void PageTable32::PlaceCells()
     Normalize(m_columns);
     Normalize(m_rows);
     ComputeColumnWidths();
+    // The hints are where the cell before ended and began.
+    long columnEnd = 0;
+    long row = 0;
+    long rowEnd = 0;
     for (PageTableCell32& cell : m_cells) {
-        cell.column = IndexOfPosition(m_columns, cell.area.left);
-        cell.columnSpan = IndexOfPosition(m_columns, cell.area.Right()) - cell.column;
-        cell.row = IndexOfPosition(m_rows, cell.area.top);
-        cell.rowSpan = IndexOfPosition(m_rows, cell.area.Bottom()) - cell.row;
+        cell.column = IndexOfPosition(m_columns, cell.area.left, columnEnd);
+        columnEnd = IndexOfPosition(m_columns, cell.area.Right(), cell.column);
+        cell.columnSpan = columnEnd - cell.column;
+        row = cell.row = IndexOfPosition(m_rows, cell.area.top, row);
+        rowEnd = IndexOfPosition(m_rows, cell.area.Bottom(), rowEnd);
+        cell.rowSpan = rowEnd - cell.row;
     }
 }
 
