@@ -141,20 +141,20 @@ const std::wstring_view* ExtendedStyle(StyleKey key) noexcept
     return ExtendedRow(kExtendedStyles, key);
 }
 
-std::optional<StyleKey> FindStandardStyle(std::wstring_view name) noexcept
+int StandardStyleIndex(std::wstring_view name) noexcept
 {
     if (name.empty() || name.size() > kLongestStyle)
-        return std::nullopt;
+        return -1;
     const size_t letter = static_cast<size_t>(LowerAscii(name.front()) - L'a');
     if (letter >= kLetters)
-        return std::nullopt;
+        return -1;
     for (StyleSet candidates = kStylesByLength[name.size()] & kStylesByFirstLetter[letter]; candidates != 0;
          candidates &= candidates - 1) {
         const int index = std::countr_zero(candidates);
         if (EqualsIgnoringAsciiCase(kStyles[index], name))
-            return static_cast<StyleKey>(index);
+            return index;
     }
-    return std::nullopt;
+    return -1;
 }
 
 } // namespace folvane

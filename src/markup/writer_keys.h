@@ -39,7 +39,14 @@ const std::wstring_view* ExtendedTag(TagKey key) noexcept;
 const AttributeInfo* ExtendedAttribute(AttributeKey key) noexcept;
 const std::wstring_view* ExtendedStyle(StyleKey key) noexcept;
 
-/// By name, in any case.
-std::optional<StyleKey> FindStandardStyle(std::wstring_view name) noexcept;
+/// By name, in any case; -1 for none.
+int StandardStyleIndex(std::wstring_view name) noexcept;
+
+/// Inline, since an optional that is returned from a call passes through memory, and that stalled every caller.
+inline std::optional<StyleKey> FindStandardStyle(std::wstring_view name) noexcept
+{
+    const int index = StandardStyleIndex(name);
+    return index < 0 ? std::nullopt : std::optional(static_cast<StyleKey>(index));
+}
 
 } // namespace folvane
