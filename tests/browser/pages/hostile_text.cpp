@@ -128,6 +128,8 @@ void AddDialogCases(const Setting& setting, Cases& cases)
                 const auto dialog = setting.Renderer<IDialogRendererBase>(clsid);
                 CheckHResult(dialog->put_IsOwnForm(ToVariantBool(isOwnForm)));
                 Put(dialog, &IDialogRendererBase::put_name, text);
+                Put(dialog, &IDialogRendererBase::put_StyleSheetFilePath, text);
+                Put(dialog, &IDialogRendererBase::put_JsFilePath, text);
                 Put(dialog, &IDialogRendererBase::put_URI,
                     L"http://127.0.0.1:1/" + text + L"?" + text + L"=" + text + L"#" + text);
                 if (clsid == CLSID_ExportDialogRenderer)
