@@ -14,6 +14,7 @@ public:
     void AddAttribute(std::wstring_view name, std::wstring_view value, bool encode) override;
     void AddStyleAttribute(std::wstring_view name, std::wstring_view value) override;
     void AddStyleAttributeByKey(StyleKey key, std::wstring_view value) override;
+    bool KeepsOtherStyles() const noexcept final { return false; }
     void RenderEndTag() override;
 
 protected:

@@ -20,6 +20,9 @@ public:
     void AddAttributeByKey(AttributeKey key, std::wstring_view value);
     virtual void AddStyleAttribute(std::wstring_view name, std::wstring_view value);
     virtual void AddStyleAttributeByKey(StyleKey key, std::wstring_view value);
+    /// Whether a style that is not standard survives `AddStyleAttribute`. When none does, the front end need not
+    /// work out the values of extended styles at all.
+    virtual bool KeepsOtherStyles() const noexcept { return true; }
 
     virtual void RenderBeginTag(std::wstring_view name);
     virtual void RenderBeginTagByKey(TagKey key);

@@ -6,7 +6,8 @@ namespace folvane {
 
 TavirelHtmlTextWriter::TavirelHtmlTextWriter(TextWriter& output, TavirelHtmlOutputSchema schema,
                                              std::wstring_view tabString)
-    : m_indentWriter(output, tabString), m_device(CreateDeviceWriter(m_indentWriter, schema))
+    : m_indentWriter(output, tabString), m_device(CreateDeviceWriter(m_indentWriter, schema)),
+      m_dropsExtendedStyles(!m_device->KeepsOtherStyles())
 {
 }
 
@@ -32,13 +33,15 @@ void TavirelHtmlTextWriter::AddStyleAttribute(StyleKey key, std::wstring_view va
         // Some devices drop a style without looking at its name, and a bad key must fail with those too.
         StandardStyle(key);
         m_device->AddStyleAttributeByKey(key, value);
-    } else if (const std::wstring_view* name = ExtendedStyle(key)) {
+    } else if (const std::wstring_view* name = ExtendedStyle(key); name && !m_dropsExtendedStyles) {
         m_device->AddStyleAttribute(*name, value);
     }
 }
 
 void TavirelHtmlTextWriter::WriteTwipsClipRect(int top, int left, int bottom, int right)
 {
+    if (DropsStyle(TavirelHtmlTextWriterStyle_CLIP))
+        return;
     AddStyleAttribute(TavirelHtmlTextWriterStyle_CLIP,
                       Join(L"rect(", ScaledTwipsToPixels(top), L"px,", ScaledTwipsToPixels(right), L"px,",
                            ScaledTwipsToPixels(bottom), L"px,", ScaledTwipsToPixels(left), L"px)"));
@@ -70,11 +73,15 @@ void TavirelHtmlTextWriter::WriteAttributeInPixels(AttributeKey key, int twips)
 
 void TavirelHtmlTextWriter::WriteStyleInPixels(StyleKey key, int twips)
 {
+    if (DropsStyle(key))
+        return;
     AddStyleAttribute(key, Join(ScaledTwipsToPixels(twips), L"px"));
 }
 
 void TavirelHtmlTextWriter::WriteStyleInPoints(StyleKey key, int twips)
 {
+    if (DropsStyle(key))
+        return;
     if (key == TavirelHtmlTextWriterStyle_FontSize)
         AddStyleAttribute(key, Join(FontSizeInPoints(twips), L"pt"));
     else

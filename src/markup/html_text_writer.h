@@ -46,8 +46,12 @@ private:
     double ScaledTwipsToPoints(int twips) const noexcept;
     int FontSizeInPoints(int twips) const noexcept;
 
+    /// Extended keys are never standard ones, so a device that keeps only standard styles drops them all.
+    bool DropsStyle(StyleKey key) const noexcept { return m_dropsExtendedStyles && IsExtendedKey(key); }
+
     IndentPrintWriter m_indentWriter;
     std::unique_ptr<HtmlPrintWriter> m_device;
+    bool m_dropsExtendedStyles;
     int m_resolution = kDefaultResolution;
     double m_zoomFactor = 1;
 };

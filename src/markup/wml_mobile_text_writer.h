@@ -20,6 +20,7 @@ public:
     void Write(std::wstring_view text) override;
     void AddStyleAttribute(std::wstring_view name, std::wstring_view value) override;
     void AddStyleAttributeByKey(StyleKey key, std::wstring_view value) override;
+    bool KeepsOtherStyles() const noexcept final { return false; }
     void RenderEndTag() override;
     void RenderText(std::wstring_view text) override;
     void RenderLinkText(std::wstring_view text, const wchar_t* url) override;

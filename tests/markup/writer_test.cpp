@@ -281,6 +281,9 @@ TEST(WriterKeys, FindEachStandardStyleByItsNameInAnyCaseAndNoOtherName)
     }
     for (const wchar_t* other : {L"", L"top", L"clip", L"text-align", L"z-index", L"tavirel-width", L"@olor", L"`olor"})
         EXPECT_EQ(FindStandardStyle(other), std::nullopt) << ToUtf8(other);
+    // Writers without style sheets drop every extended style unread, which holds only while none is standard.
+    for (int key = kFirstExtendedKey; const std::wstring_view* name = ExtendedStyle(static_cast<StyleKey>(key)); ++key)
+        EXPECT_EQ(FindStandardStyle(*name), std::nullopt) << ToUtf8(*name);
 }
 
 TEST(FontSizes, MapToTheSizesOfSchemasWithoutStyleSheets)
