@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/strings.h"
+
 #include <windows.h>
 
 #include <oleauto.h>
@@ -44,7 +46,7 @@ public:
     BSTR Get() const noexcept { return m_text; }
     bool empty() const noexcept { return !m_text || !*m_text; }
     const wchar_t* c_str() const noexcept { return m_text ? m_text : L""; }
-    std::wstring_view View() const noexcept { return m_text ? std::wstring_view(m_text) : std::wstring_view(L""); }
+    std::wstring_view View() const noexcept { return TextOrEmpty(m_text); }
     operator std::wstring_view() const noexcept { return View(); }
 
     /// Frees what is held and gives the address for an out-parameter.

@@ -8,9 +8,19 @@
 namespace folvane {
 
 /// The text behind a pointer that may be null.
+/// The length of a zero-terminated text. The system's own search sits behind a call and is no faster, and every
+/// text that crosses the writer's interface is measured so.
+inline size_t TextLength(const wchar_t* text) noexcept
+{
+    const wchar_t* end = text;
+    while (*end != L'\0')
+        ++end;
+    return static_cast<size_t>(end - text);
+}
+
 inline std::wstring_view TextOrEmpty(const wchar_t* text) noexcept
 {
-    return text ? text : L"";
+    return text ? std::wstring_view(text, TextLength(text)) : std::wstring_view();
 }
 
 /// A borrowed text that is known to end in a NUL, as COM interfaces want it. For parameters only.

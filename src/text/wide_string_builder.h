@@ -3,6 +3,7 @@
 #include "text/copy_characters.h"
 #include "text/number_text.h"
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstring>
@@ -98,6 +99,13 @@ private:
         m_length += text.size();
     }
     void AppendPiece(const Encoded& piece) { piece.encoder(piece.text, *this); }
+    /// A literal, or any array that holds a zero-terminated text. Measured here, since the conversion to a view
+    /// would call the system's search even for a literal.
+    template <size_t kSize>
+    void AppendPiece(const wchar_t (&text)[kSize])
+    {
+        AppendPiece(std::wstring_view(text, static_cast<size_t>(std::find(text, text + kSize, L'\0') - text)));
+    }
     template <std::integral Integer>
     void AppendPiece(Integer value)
     {
