@@ -32,6 +32,11 @@ TEST(WideStringBuilder, JoinsAndInsertsPieces)
     builder.Insert(builder.GetLength(), std::wstring(300, L'.'));
     builder.AppendString(nullptr);
     EXPECT_EQ(builder.ToWString(), L"abcd-5/0-9223372036854775808" + std::wstring(300, L'.'));
+
+    // An array counts up to its first NUL, whatever its size.
+    const wchar_t buffer[8] = L"ab";
+    const wchar_t full[3] = {L'x', L'y', L'\0'};
+    EXPECT_EQ(Join(buffer, full, L"").ToWString(), L"abxy");
 }
 
 TEST(WideStringBuilder, TakesAnImpossibleLengthForALackOfMemory)
