@@ -9,14 +9,42 @@
 
 namespace folvane {
 
-struct FontColorManager : StyleManagerBase<FontValues> {
-    FontColorManager();
-    using Values = FontValues;
+/// A font style as the registry keeps it: the family by its number among the families met.
+struct FontKey {
+    std::uint32_t family;
+    short weight;
+    VARIANT_BOOL italic;
+    VARIANT_BOOL underline;
+    VARIANT_BOOL strikethrough;
+    OLE_COLOR color;
+    LONGLONG size;
+
+    bool operator==(const FontKey&) const noexcept = default;
+    size_t Hash() const noexcept;
 };
 
-struct AdornmentManager : StyleManagerBase<BorderValues> {
-    AdornmentManager();
+class FontColorManager : public StyleManagerBase<FontKey> {
+public:
+    using Values = FontValues;
+
+    FontColorManager();
+    void AddStyle(const FontValues& font);
+    Bstr GetCSSClassName(const FontValues& font) const;
+    void RenderStyleSheet(Markup& out);
+
+private:
+    /// `kNone` for a family that no style has.
+    size_t FindFamily(std::wstring_view family) const noexcept;
+
+    IndexedSet<std::wstring> m_families;
+};
+
+class AdornmentManager : public StyleManagerBase<BorderValues> {
+public:
     using Values = BorderValues;
+
+    AdornmentManager();
+    void RenderStyleSheet(Markup& out);
 };
 
 /// The COM members that the two registries share.

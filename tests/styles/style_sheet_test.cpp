@@ -82,6 +82,38 @@ TEST_F(StyleSheet, HasARuleForEveryClassThatItNames)
     EXPECT_EQ(ClassOf({}), "");
 }
 
+TEST_F(StyleSheet, FindsEachOfManyStylesAgain)
+{
+    // Enough styles to make the registry grow a few times; the family alone tells every second style apart.
+    constexpr OLE_COLOR kColors = 150;
+    const auto font = [](size_t index) {
+        return FontSpec{.family = index % 2 ? L"Verdana" : L"Arial", .color = static_cast<OLE_COLOR>(index / 2)};
+    };
+    const auto page = [&](long number) {
+        PageSpec spec = {.number = number, .sections = {{}}};
+        for (size_t index = 0; index < 2 * kColors; ++index)
+            spec.sections[0].objects.push_back(Field({.font = font(index)}));
+        spec.sections[0].objects.push_back(Field({.font = font(7)}));
+        return MakePage(spec);
+    };
+    const auto count = [](const std::string& rules, const std::string& prefix) {
+        size_t found = 0;
+        for (size_t at = rules.find(prefix); at != std::string::npos; at = rules.find(prefix, at + 1))
+            ++found;
+        return found;
+    };
+
+    for (const long number : {1, 2}) {
+        const std::string rules = Rules(page(number));
+        const std::string prefix = "    .fc" + std::to_string(number) + "-";
+        EXPECT_EQ(count(rules, prefix), 2 * kColors);
+        EXPECT_THAT(rules, HasSubstr(prefix + "299 {font-size:9pt;color:#950000;font-family:Verdana;"));
+        for (size_t index = 0; index < 2 * kColors; ++index)
+            ASSERT_EQ(ClassOf(font(index)), "fc" + std::to_string(number) + "-" + std::to_string(index));
+    }
+    EXPECT_EQ(ClassOf({.family = L"Times"}), "");
+}
+
 TEST_F(StyleSheet, KnowsAStyleByItsValuesAndKeepsNoEngineObject)
 {
     for (OLE_COLOR color = 0; color < 20; ++color) {
