@@ -42,14 +42,13 @@ public:
         }
     }
 
-    /// Empty for a style that was not added under the current page number.
-    Bstr GetCSSClassName(const Key& key) const
+    /// Appends nothing for a style that was not added under the current page number.
+    void AppendClassName(const Key& key, WideStringBuilder& name) const
     {
         const size_t index = m_styles.Find(key, key.Hash());
-        if (index == IndexedSet<Key>::kNone || !m_rules || index >= m_rules->size() ||
-            (*m_rules)[index] == RuleState::None)
-            return Bstr(L"");
-        return Bstr(ClassName(index, m_pageNumber));
+        if (index != IndexedSet<Key>::kNone && m_rules && index < m_rules->size() &&
+            (*m_rules)[index] != RuleState::None)
+            AppendClassName(index, m_pageNumber, name);
     }
 
     /// Writes the rules that were new since the last `Reset`; `writeDeclarations(key, out)` writes what stands
@@ -58,7 +57,10 @@ public:
     void RenderStyleSheet(Markup& out, const DeclarationWriter& writeDeclarations)
     {
         for (const PendingRule& rule : m_pending) {
-            out.Write(Join(L"    .", ClassName(rule.index, rule.pageNumber), L" {"));
+            WideStringBuilder opening(L"    .");
+            AppendClassName(rule.index, rule.pageNumber, opening);
+            opening.Append(L" {");
+            out.Write(opening);
             writeDeclarations(m_styles[rule.index], out);
             out.Write(L"}");
             out.WriteLine();
@@ -92,9 +94,9 @@ private:
         long pageNumber;
     };
 
-    WideStringBuilder ClassName(size_t index, long pageNumber) const
+    void AppendClassName(size_t index, long pageNumber, WideStringBuilder& name) const
     {
-        return Join(m_classPrefix, pageNumber, m_stem, L'-', index);
+        name.Append(m_classPrefix, pageNumber, m_stem, L'-', index);
     }
 
     const std::wstring_view m_classPrefix;

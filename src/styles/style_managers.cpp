@@ -84,12 +84,10 @@ void FontColorManager::AddStyle(const FontValues& font)
     StyleManagerBase::AddStyle(KeyOf(font, index));
 }
 
-Bstr FontColorManager::GetCSSClassName(const FontValues& font) const
+void FontColorManager::AppendClassName(const FontValues& font, WideStringBuilder& name) const
 {
-    const size_t family = FindFamily(font.family);
-    if (family == IndexedSet<std::wstring>::kNone)
-        return Bstr(L"");
-    return StyleManagerBase::GetCSSClassName(KeyOf(font, family));
+    if (const size_t family = FindFamily(font.family); family != IndexedSet<std::wstring>::kNone)
+        StyleManagerBase::AppendClassName(KeyOf(font, family), name);
 }
 
 void FontColorManager::RenderStyleSheet(Markup& out)

@@ -5,6 +5,7 @@
 #include "com/property.h"
 #include "styles/border_values.h"
 #include "styles/font_values.h"
+#include "styles/own_registries.h"
 #include "styles/style_manager_base.h"
 
 namespace folvane {
@@ -29,7 +30,7 @@ public:
 
     FontColorManager();
     void AddStyle(const FontValues& font);
-    Bstr GetCSSClassName(const FontValues& font) const;
+    void AppendClassName(const FontValues& font, WideStringBuilder& name) const;
     void RenderStyleSheet(Markup& out);
 
 private:
@@ -48,16 +49,26 @@ public:
 };
 
 /// The COM members that the two registries share.
-template <class Interface, class Style, class Manager>
-class StyleManagerImpl : public Dual<Interface> {
+template <class Interface, class Style, class Manager, class OwnInterface>
+class StyleManagerImpl : public Dual<Interface>, public OwnInterface {
 public:
+    using Values = Manager::Values;
+
     HRESULT GetCSSClassName(Style* style, BSTR* name) noexcept override
     {
         if (!style || !name)
             return E_POINTER;
         *name = nullptr;
-        return ComBoundary(LOCALE_USER_DEFAULT,
-                           [&] { *name = m_manager.GetCSSClassName(Manager::Values::Read(*style)).Detach(); });
+        return ComBoundary(LOCALE_USER_DEFAULT, [&] {
+            WideStringBuilder text;
+            m_manager.AppendClassName(Values::Read(*style), text);
+            *name = Bstr(text).Detach();
+        });
+    }
+
+    void AppendClassName(const Values& values, WideStringBuilder& name) const override
+    {
+        m_manager.AppendClassName(values, name);
     }
 
     HRESULT RenderStyleSheet(ITavirelHTMLTextWriter* writer) noexcept override
@@ -85,16 +96,17 @@ public:
     void AddStyle(Style* style)
     {
         if (style)
-            m_manager.AddStyle(Manager::Values::Read(*style));
+            m_manager.AddStyle(Values::Read(*style));
     }
 
 private:
     Manager m_manager;
 };
 
-class COTVFontColorManager : public StyleManagerImpl<IOTVFontColorManager, IOTVRuntimeFontColor, FontColorManager> {
+class COTVFontColorManager
+    : public StyleManagerImpl<IOTVFontColorManager, IOTVRuntimeFontColor, FontColorManager, IFolvaneFontClasses> {
 public:
-    using InterfaceMap = Interfaces<IOTVFontColorManager>;
+    using InterfaceMap = Interfaces<IOTVFontColorManager, IFolvaneFontClasses>;
 
     HRESULT AddFontColor(IOTVRuntimeFontColor* fontColor) noexcept override
     {
@@ -102,10 +114,11 @@ public:
     }
 };
 
-class COTVAdornmentManager : public StyleManagerImpl<IOTVAdornmentManager, IOTVRuntimeBorder, AdornmentManager>,
-                             public SupportsErrorInfo<IOTVAdornmentManager> {
+class COTVAdornmentManager
+    : public StyleManagerImpl<IOTVAdornmentManager, IOTVRuntimeBorder, AdornmentManager, IFolvaneAdornmentClasses>,
+      public SupportsErrorInfo<IOTVAdornmentManager> {
 public:
-    using InterfaceMap = Interfaces<IOTVAdornmentManager, ISupportErrorInfo>;
+    using InterfaceMap = Interfaces<IOTVAdornmentManager, ISupportErrorInfo, IFolvaneAdornmentClasses>;
 
     HRESULT AddAdornment(IOTVRuntimeBorder* border) noexcept override
     {
