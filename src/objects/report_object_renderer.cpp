@@ -103,7 +103,7 @@ void ReportObjectRenderer::WriteBackgroundAndAdornment(const ReportObject& objec
     }
     if (IsTrue(object.isHighlighted))
         WriteBackgroundColor(kHighlightColor, out);
-    WriteAdornmentClass(object.border.Get(), object.styleSheetName, AdornmentRegistry(), out);
+    WriteAdornmentClass(object.border.Get(), object.borderValues, object.styleSheetName, AdornmentRegistry(), out);
 }
 
 void ReportObjectRenderer::WriteTextAlignIfNeeded(const ReportObject& object, Markup& out)

@@ -1,7 +1,7 @@
 #include "objects/style_writers.h"
 
 #include "com/get.h"
-#include "styles/font_values.h"
+#include "styles/own_registries.h"
 #include "text/encoders.h"
 
 namespace folvane {
@@ -21,6 +21,19 @@ int HtmlFontSize(int twips)
     constexpr int kLeastTwips[] = {0, 171, 211, 270, 350, 470, 710};
     return twips < 0 ? kSizeOfInvalidFont
                      : static_cast<int>(std::ranges::upper_bound(kLeastTwips, twips) - kLeastTwips);
+}
+
+/// From one of the library's own registries without reading the style again; from any other through COM.
+template <class OwnRegistry, class Registry, class Style, class ReadValues>
+void WriteRegisteredClass(Registry& registry, Style& style, const ReadValues& readValues, Markup& out)
+{
+    if (const auto own = Query<OwnRegistry>(registry)) {
+        WideStringBuilder name;
+        own->AppendClassName(readValues(), name);
+        out.AddAttribute(TavirelHtmlTextWriterAttribute_Class, name);
+    } else {
+        out.AddAttribute(TavirelHtmlTextWriterAttribute_Class, Get(registry, &Registry::GetCSSClassName, &style));
+    }
 }
 
 } // namespace
@@ -68,8 +81,8 @@ void WriteFontClass(IOTVRuntimeFontColor* fontColor, TerminatedText className, I
     if (*className.c_str() && !isOverridden(tvOverriddenPropertyFont) && !isOverridden(tvOverriddenPropertyColor))
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Class, className);
     else if (registry)
-        out.AddAttribute(TavirelHtmlTextWriterAttribute_Class,
-                         Get(registry, &IOTVFontColorManager::GetCSSClassName, fontColor));
+        WriteRegisteredClass<IFolvaneFontClasses>(
+            *registry, *fontColor, [&] { return FontValues::Read(*fontColor); }, out);
     else
         WriteFontStyle(*fontColor, out);
 }
@@ -94,27 +107,24 @@ bool WriteFontTagAttributes(IOTVRuntimeFontColor* fontColor, Markup& out)
     return true;
 }
 
-void WriteAdornmentClass(IOTVRuntimeBorder* border, TerminatedText className, IOTVAdornmentManager* registry,
-                         Markup& out)
+void WriteAdornmentClass(IOTVRuntimeBorder* border, const BorderValues& values, TerminatedText className,
+                         IOTVAdornmentManager* registry, Markup& out)
 {
     if (!border)
         return;
     if (*className.c_str()) {
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Class, className);
-        WriteAdornmentStyle(border, true, out);
+        WriteAdornmentStyle(*border, values, true, out);
     } else if (registry) {
-        out.AddAttribute(TavirelHtmlTextWriterAttribute_Class,
-                         Get(registry, &IOTVAdornmentManager::GetCSSClassName, border));
+        WriteRegisteredClass<IFolvaneAdornmentClasses>(
+            *registry, *border, [&] { return values; }, out);
     } else {
-        WriteAdornmentStyle(border, false, out);
+        WriteAdornmentStyle(*border, values, false, out);
     }
 }
 
-void WriteAdornmentStyle(IOTVRuntimeBorder* border, bool onlyOverridden, Markup& out)
+void WriteAdornmentStyle(IOTVRuntimeBorder& border, const BorderValues& values, bool onlyOverridden, Markup& out)
 {
-    if (!border)
-        return;
-    const BorderValues values = BorderValues::Read(border);
     const auto isWanted = [&](TvOverriddenPropertyEnum property) {
         return IsTrue(Get(border, &IOTVRuntimeBorder::IsPropertyOverridden, property)) || !onlyOverridden;
     };

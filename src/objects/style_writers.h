@@ -26,9 +26,10 @@ void WriteFontClass(IOTVRuntimeFontColor* fontColor, TerminatedText className, I
 bool WriteFontTagAttributes(IOTVRuntimeFontColor* fontColor, Markup& out);
 
 /// The object's own class with what is overridden inline; else the registry's class; else everything inline.
-void WriteAdornmentClass(IOTVRuntimeBorder* border, TerminatedText className, IOTVAdornmentManager* registry,
-                         Markup& out);
-void WriteAdornmentStyle(IOTVRuntimeBorder* border, bool onlyOverridden, Markup& out);
+/// `values` are those of `border`.
+void WriteAdornmentClass(IOTVRuntimeBorder* border, const BorderValues& values, TerminatedText className,
+                         IOTVAdornmentManager* registry, Markup& out);
+void WriteAdornmentStyle(IOTVRuntimeBorder& border, const BorderValues& values, bool onlyOverridden, Markup& out);
 
 /// Both the standard style and the one that layers of Netscape 4 read.
 void WriteBackgroundColor(TerminatedText colorText, Markup& out);

@@ -1,7 +1,6 @@
 #include "styles/font_values.h"
 
 #include "com/get.h"
-#include "styles/hash.h"
 
 #include <engine.h>
 
@@ -29,11 +28,6 @@ bool FontValues::operator==(const FontValues& other) const noexcept
 {
     return color == other.color && size == other.size && weight == other.weight && italic == other.italic &&
            underline == other.underline && strikethrough == other.strikethrough && family.View() == other.family.View();
-}
-
-size_t FontValues::Hash() const noexcept
-{
-    return HashOf(std::hash<std::wstring_view>()(family), size, color, weight, italic, underline, strikethrough);
 }
 
 } // namespace folvane

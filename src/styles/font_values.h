@@ -26,7 +26,6 @@ struct FontValues {
     const wchar_t* CssWeight() const noexcept { return IsBold() ? L"bold" : L"normal"; }
 
     bool operator==(const FontValues& other) const noexcept;
-    size_t Hash() const noexcept;
 };
 
 } // namespace folvane

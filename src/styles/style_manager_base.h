@@ -1,8 +1,10 @@
 #pragma once
 
 #include "markup/markup.h"
+#include "styles/indexed_set.h"
 #include "text/unique_stem.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -11,50 +13,60 @@ namespace folvane {
 /// Gives each distinct style a CSS class, and writes each class's rule once for each page number.
 ///
 /// Styles are known by their values alone. An engine object's address would not do: the object may change or
-/// go away, and another may take its place.
-template <class Values>
+/// go away, and another may take its place. `Key` holds the values, compares them with `==` and hashes them with
+/// `Hash()`.
+template <class Key>
 class StyleManagerBase {
 public:
-    using DeclarationWriter = void(const Values&, Markup&);
-
-    StyleManagerBase(std::wstring_view classPrefix, DeclarationWriter& writeDeclarations)
-        : m_classPrefix(classPrefix), m_writeDeclarations(writeDeclarations)
-    {
-    }
+    explicit StyleManagerBase(std::wstring_view classPrefix) : m_classPrefix(classPrefix) {}
 
     long PageNumber() const noexcept { return m_pageNumber; }
-    void SetPageNumber(long pageNumber) noexcept { m_pageNumber = pageNumber; }
-
-    void AddStyle(Values values)
+    void SetPageNumber(long pageNumber) noexcept
     {
-        const Style& style = *m_styles.try_emplace(std::move(values), m_styles.size()).first;
-        RuleState& state = m_rules[RuleKey(style)];
-        if (state == RuleState::Unwritten) {
-            m_pending.push_back({&style, m_pageNumber, &state});
+        m_pageNumber = pageNumber;
+        const auto rules = m_rulesByPage.find(pageNumber);
+        m_rules = rules == m_rulesByPage.end() ? nullptr : &rules->second;
+    }
+
+    void AddStyle(const Key& key)
+    {
+        const size_t index = m_styles.Insert(key, key.Hash()).first;
+        if (!m_rules)
+            m_rules = &m_rulesByPage[m_pageNumber];
+        if (m_rules->size() <= index)
+            m_rules->resize(index + 1, RuleState::None);
+        RuleState& state = (*m_rules)[index];
+        if (state == RuleState::None || state == RuleState::Unwritten) {
+            m_pending.push_back({m_rules, static_cast<std::uint32_t>(index), m_pageNumber});
             state = RuleState::Pending;
         }
     }
 
-    /// Empty for a style that was not added under the current page number.
-    Bstr GetCSSClassName(const Values& values) const
+    /// Appends nothing for a style that was not added under the current page number.
+    void AppendClassName(const Key& key, WideStringBuilder& name) const
     {
-        const auto style = m_styles.find(values);
-        if (style == m_styles.end() || !m_rules.contains(RuleKey(*style)))
-            return Bstr(L"");
-        return Bstr(ClassName(*style, m_pageNumber));
+        const size_t index = m_styles.Find(key, key.Hash());
+        if (index != IndexedSet<Key>::kNone && m_rules && index < m_rules->size() &&
+            (*m_rules)[index] != RuleState::None)
+            AppendClassName(index, m_pageNumber, name);
     }
 
-    /// Writes the rules that were new since the last `Reset`.
-    void RenderStyleSheet(Markup& out)
+    /// Writes the rules that were new since the last `Reset`; `writeDeclarations(key, out)` writes what stands
+    /// between the braces.
+    template <class DeclarationWriter>
+    void RenderStyleSheet(Markup& out, const DeclarationWriter& writeDeclarations)
     {
         for (const PendingRule& rule : m_pending) {
-            out.Write(Join(L"    .", ClassName(*rule.style, rule.pageNumber), L" {"));
-            m_writeDeclarations(rule.style->first, out);
+            WideStringBuilder opening(L"    .");
+            AppendClassName(rule.index, rule.pageNumber, opening);
+            opening.Append(L" {");
+            out.Write(opening);
+            writeDeclarations(m_styles[rule.index], out);
             out.Write(L"}");
             out.WriteLine();
         }
         for (const PendingRule& rule : m_pending)
-            *rule.state = RuleState::Written;
+            (*rule.rules)[rule.index] = RuleState::Written;
     }
 
     bool HasPendingRules() const noexcept { return !m_pending.empty(); }
@@ -63,41 +75,38 @@ public:
     void Reset() noexcept
     {
         for (const PendingRule& rule : m_pending) {
-            if (*rule.state == RuleState::Pending)
-                *rule.state = RuleState::Unwritten;
+            RuleState& state = (*rule.rules)[rule.index];
+            if (state == RuleState::Pending)
+                state = RuleState::Unwritten;
         }
         m_pending.clear();
     }
 
 private:
-    /// The values and the index of the style.
-    using Style = std::pair<const Values, size_t>;
-
-    enum class RuleState { Unwritten, Pending, Written };
+    /// None: the style has no class under that page number.
+    enum class RuleState : std::uint8_t { None, Unwritten, Pending, Written };
+    /// Of each style, by its index.
+    using RuleStates = std::vector<RuleState>;
 
     struct PendingRule {
-        const Style* style;
+        RuleStates* rules;
+        std::uint32_t index;
         long pageNumber;
-        RuleState* state;
     };
 
-    struct ValuesHash {
-        size_t operator()(const Values& values) const { return values.Hash(); }
-    };
-
-    size_t RuleKey(const Style& style) const noexcept { return static_cast<size_t>(m_pageNumber) << 32 | style.second; }
-
-    WideStringBuilder ClassName(const Style& style, long pageNumber) const
+    void AppendClassName(size_t index, long pageNumber, WideStringBuilder& name) const
     {
-        return Join(m_classPrefix, pageNumber, m_stem, L'-', style.second);
+        name.Append(m_classPrefix, pageNumber, m_stem, L'-', index);
     }
 
     const std::wstring_view m_classPrefix;
-    DeclarationWriter& m_writeDeclarations;
     const std::wstring m_stem = MakeUniqueStem();
     long m_pageNumber = 0;
-    std::unordered_map<Values, size_t, ValuesHash> m_styles;
-    std::unordered_map<size_t, RuleState> m_rules;
+    IndexedSet<Key> m_styles;
+    /// The nodes of the map never move, so each rule may point to its page's states.
+    std::unordered_map<long, RuleStates> m_rulesByPage;
+    /// Of the current page number; null until a style is added under it.
+    RuleStates* m_rules = nullptr;
     std::vector<PendingRule> m_pending;
 };
 

@@ -1,18 +1,35 @@
 #include "styles/style_managers.h"
 
+#include "styles/hash.h"
 #include "text/encoders.h"
 
 namespace folvane {
 
 namespace {
 
-void WriteFontDeclarations(const FontValues& font, Markup& out)
+size_t FamilyHash(std::wstring_view family) noexcept
 {
-    out.WriteFontSizeStyle(L"font-size", font.SizeInTwips());
+    return HashOf(std::hash<std::wstring_view>()(family));
+}
+
+FontKey KeyOf(const FontValues& font, size_t family) noexcept
+{
+    return {.family = static_cast<std::uint32_t>(family),
+            .weight = font.weight,
+            .italic = font.italic,
+            .underline = font.underline,
+            .strikethrough = font.strikethrough,
+            .color = font.color,
+            .size = font.size};
+}
+
+void WriteFontDeclarations(const FontKey& font, std::wstring_view family, Markup& out)
+{
+    out.WriteFontSizeStyle(L"font-size", static_cast<int>(font.size));
     if (IsColor(font.color))
         out.WriteStyleAttribute(L"color", ColorToHex(font.color));
-    out.WriteStyleAttribute(L"font-family", Join(Encoded{EncodeCssValue, font.family}));
-    out.WriteStyleAttribute(L"font-weight", font.CssWeight());
+    out.WriteStyleAttribute(L"font-family", Join(Encoded{EncodeCssValue, family}));
+    out.WriteStyleAttribute(L"font-weight", font.weight > FW_MEDIUM ? L"bold" : L"normal");
     if (font.italic)
         out.WriteStyleAttribute(L"font-style", L"italic");
     if (font.underline && font.strikethrough)
@@ -53,8 +70,42 @@ void WriteAdornmentDeclarations(const BorderValues& border, Markup& out)
 
 } // namespace
 
-FontColorManager::FontColorManager() : StyleManagerBase(L"fc", WriteFontDeclarations) {}
+size_t FontKey::Hash() const noexcept
+{
+    return HashOf(family, size, color, weight, italic, underline, strikethrough);
+}
 
-AdornmentManager::AdornmentManager() : StyleManagerBase(L"ad", WriteAdornmentDeclarations) {}
+FontColorManager::FontColorManager() : StyleManagerBase(L"fc") {}
+
+void FontColorManager::AddStyle(const FontValues& font)
+{
+    const std::wstring_view family = font.family;
+    const size_t index = m_families.Insert(family, FamilyHash(family), [&] { return std::wstring(family); }).first;
+    StyleManagerBase::AddStyle(KeyOf(font, index));
+}
+
+void FontColorManager::AppendClassName(const FontValues& font, WideStringBuilder& name) const
+{
+    if (const size_t family = FindFamily(font.family); family != IndexedSet<std::wstring>::kNone)
+        StyleManagerBase::AppendClassName(KeyOf(font, family), name);
+}
+
+void FontColorManager::RenderStyleSheet(Markup& out)
+{
+    StyleManagerBase::RenderStyleSheet(
+        out, [&](const FontKey& font, Markup& rule) { WriteFontDeclarations(font, m_families[font.family], rule); });
+}
+
+size_t FontColorManager::FindFamily(std::wstring_view family) const noexcept
+{
+    return m_families.Find(family, FamilyHash(family));
+}
+
+AdornmentManager::AdornmentManager() : StyleManagerBase(L"ad") {}
+
+void AdornmentManager::RenderStyleSheet(Markup& out)
+{
+    StyleManagerBase::RenderStyleSheet(out, WriteAdornmentDeclarations);
+}
 
 } // namespace folvane

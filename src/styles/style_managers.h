@@ -5,31 +5,70 @@
 #include "com/property.h"
 #include "styles/border_values.h"
 #include "styles/font_values.h"
+#include "styles/own_registries.h"
 #include "styles/style_manager_base.h"
 
 namespace folvane {
 
-struct FontColorManager : StyleManagerBase<FontValues> {
-    FontColorManager();
-    using Values = FontValues;
+/// A font style as the registry keeps it: the family by its number among the families met.
+struct FontKey {
+    std::uint32_t family;
+    short weight;
+    VARIANT_BOOL italic;
+    VARIANT_BOOL underline;
+    VARIANT_BOOL strikethrough;
+    OLE_COLOR color;
+    LONGLONG size;
+
+    bool operator==(const FontKey&) const noexcept = default;
+    size_t Hash() const noexcept;
 };
 
-struct AdornmentManager : StyleManagerBase<BorderValues> {
-    AdornmentManager();
+class FontColorManager : public StyleManagerBase<FontKey> {
+public:
+    using Values = FontValues;
+
+    FontColorManager();
+    void AddStyle(const FontValues& font);
+    void AppendClassName(const FontValues& font, WideStringBuilder& name) const;
+    void RenderStyleSheet(Markup& out);
+
+private:
+    /// `kNone` for a family that no style has.
+    size_t FindFamily(std::wstring_view family) const noexcept;
+
+    IndexedSet<std::wstring> m_families;
+};
+
+class AdornmentManager : public StyleManagerBase<BorderValues> {
+public:
     using Values = BorderValues;
+
+    AdornmentManager();
+    void RenderStyleSheet(Markup& out);
 };
 
 /// The COM members that the two registries share.
-template <class Interface, class Style, class Manager>
-class StyleManagerImpl : public Dual<Interface> {
+template <class Interface, class Style, class Manager, class OwnInterface>
+class StyleManagerImpl : public Dual<Interface>, public OwnInterface {
 public:
+    using Values = Manager::Values;
+
     HRESULT GetCSSClassName(Style* style, BSTR* name) noexcept override
     {
         if (!style || !name)
             return E_POINTER;
         *name = nullptr;
-        return ComBoundary(LOCALE_USER_DEFAULT,
-                           [&] { *name = m_manager.GetCSSClassName(Manager::Values::Read(*style)).Detach(); });
+        return ComBoundary(LOCALE_USER_DEFAULT, [&] {
+            WideStringBuilder text;
+            m_manager.AppendClassName(Values::Read(*style), text);
+            *name = Bstr(text).Detach();
+        });
+    }
+
+    void AppendClassName(const Values& values, WideStringBuilder& name) const override
+    {
+        m_manager.AppendClassName(values, name);
     }
 
     HRESULT RenderStyleSheet(ITavirelHTMLTextWriter* writer) noexcept override
@@ -57,16 +96,17 @@ public:
     void AddStyle(Style* style)
     {
         if (style)
-            m_manager.AddStyle(Manager::Values::Read(*style));
+            m_manager.AddStyle(Values::Read(*style));
     }
 
 private:
     Manager m_manager;
 };
 
-class COTVFontColorManager : public StyleManagerImpl<IOTVFontColorManager, IOTVRuntimeFontColor, FontColorManager> {
+class COTVFontColorManager
+    : public StyleManagerImpl<IOTVFontColorManager, IOTVRuntimeFontColor, FontColorManager, IFolvaneFontClasses> {
 public:
-    using InterfaceMap = Interfaces<IOTVFontColorManager>;
+    using InterfaceMap = Interfaces<IOTVFontColorManager, IFolvaneFontClasses>;
 
     HRESULT AddFontColor(IOTVRuntimeFontColor* fontColor) noexcept override
     {
@@ -74,10 +114,11 @@ public:
     }
 };
 
-class COTVAdornmentManager : public StyleManagerImpl<IOTVAdornmentManager, IOTVRuntimeBorder, AdornmentManager>,
-                             public SupportsErrorInfo<IOTVAdornmentManager> {
+class COTVAdornmentManager
+    : public StyleManagerImpl<IOTVAdornmentManager, IOTVRuntimeBorder, AdornmentManager, IFolvaneAdornmentClasses>,
+      public SupportsErrorInfo<IOTVAdornmentManager> {
 public:
-    using InterfaceMap = Interfaces<IOTVAdornmentManager, ISupportErrorInfo>;
+    using InterfaceMap = Interfaces<IOTVAdornmentManager, ISupportErrorInfo, IFolvaneAdornmentClasses>;
 
     HRESULT AddAdornment(IOTVRuntimeBorder* border) noexcept override
     {

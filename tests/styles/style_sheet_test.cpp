@@ -1,6 +1,8 @@
 #include "support/support.h"
 
 #include "markup/markup.h"
+#include "objects/style_writers.h"
+#include "styles/style_managers.h"
 
 namespace folvane::test {
 namespace {
@@ -82,6 +84,38 @@ TEST_F(StyleSheet, HasARuleForEveryClassThatItNames)
     EXPECT_EQ(ClassOf({}), "");
 }
 
+TEST_F(StyleSheet, FindsEachOfManyStylesAgain)
+{
+    // Enough styles to make the registry grow a few times; the family alone tells every second style apart.
+    constexpr OLE_COLOR kColors = 150;
+    const auto font = [](size_t index) {
+        return FontSpec{.family = index % 2 ? L"Verdana" : L"Arial", .color = static_cast<OLE_COLOR>(index / 2)};
+    };
+    const auto page = [&](long number) {
+        PageSpec spec = {.number = number, .sections = {{}}};
+        for (size_t index = 0; index < 2 * kColors; ++index)
+            spec.sections[0].objects.push_back(Field({.font = font(index)}));
+        spec.sections[0].objects.push_back(Field({.font = font(7)}));
+        return MakePage(spec);
+    };
+    const auto count = [](const std::string& rules, const std::string& prefix) {
+        size_t found = 0;
+        for (size_t at = rules.find(prefix); at != std::string::npos; at = rules.find(prefix, at + 1))
+            ++found;
+        return found;
+    };
+
+    for (const long number : {1, 2}) {
+        const std::string rules = Rules(page(number));
+        const std::string prefix = "    .fc" + std::to_string(number) + "-";
+        EXPECT_EQ(count(rules, prefix), 2 * kColors);
+        EXPECT_THAT(rules, HasSubstr(prefix + "299 {font-size:9pt;color:#950000;font-family:Verdana;"));
+        for (size_t index = 0; index < 2 * kColors; ++index)
+            ASSERT_EQ(ClassOf(font(index)), "fc" + std::to_string(number) + "-" + std::to_string(index));
+    }
+    EXPECT_EQ(ClassOf({.family = L"Times"}), "");
+}
+
 TEST_F(StyleSheet, KnowsAStyleByItsValuesAndKeepsNoEngineObject)
 {
     for (OLE_COLOR color = 0; color < 20; ++color) {
@@ -120,6 +154,50 @@ TEST_F(StyleSheet, ReportsTheReadsThatItCannotDoWithout)
     for (const char* member : {"get_StyleSheetName", "get_FontFamily", "get_Runs"}) {
         const FailCall fault(member, E_ABORT);
         EXPECT_EQ(m_manager->BuildStyleSheet(page.Get()), E_ABORT) << member;
+    }
+}
+
+/// Answers its COM interface alone, as a host's registry would.
+template <class Registry, class Interface>
+struct ComOnly : Registry {
+    using InterfaceMap = Interfaces<Interface>;
+};
+
+TEST(StyleRegistries, NameTheSameClassForTheLibraryAndForAHost)
+{
+    const auto element = [](const auto& addClass) {
+        Markup out(TavirelHtmlOutputSchema_Html40, L"");
+        addClass(out);
+        out.RenderEmptyElement(TavirelHtmlTextWriterTag_Span);
+        return Readable(out.ToString());
+    };
+    const auto fontsOf = [](auto registry) { return ComPtr<IOTVFontColorManager>(registry.Get()); };
+    const auto bordersOf = [](auto registry) { return ComPtr<IOTVAdornmentManager>(registry.Get()); };
+    const BorderSpec framed = {.all = ReportLineStyle_Single};
+    const std::pair<ComPtr<IOTVFontColorManager>, ComPtr<IOTVAdornmentManager>> registries[] = {
+        {fontsOf(MakeObject<COTVFontColorManager>()), bordersOf(MakeObject<COTVAdornmentManager>())},
+        {fontsOf(MakeObject<ComOnly<COTVFontColorManager, IOTVFontColorManager>>()),
+         bordersOf(MakeObject<ComOnly<COTVAdornmentManager, IOTVAdornmentManager>>())},
+    };
+    for (const auto& [fonts, borders] : registries) {
+        fonts->AddFontColor(MakeFont({.color = 5}).Get());
+        fonts->AddFontColor(MakeFont({.family = L"Verdana"}).Get());
+        borders->AddAdornment(MakeBorder().Get());
+        borders->AddAdornment(MakeBorder(framed).Get());
+        const auto fontClass = [&](const FontSpec& font) {
+            return element([&](Markup& out) { WriteFontClass(MakeFont(font).Get(), L"", fonts.Get(), out); });
+        };
+        const auto borderClass = [&](const BorderSpec& spec) {
+            const auto border = MakeBorder(spec);
+            return element([&](Markup& out) {
+                WriteAdornmentClass(border.Get(), BorderValues::Read(border.Get()), L"", borders.Get(), out);
+            });
+        };
+        EXPECT_EQ(fontClass({.family = L"Verdana"}), R"(<span class="fc0-1"></span>)");
+        EXPECT_EQ(fontClass({.color = 5}), R"(<span class="fc0-0"></span>)");
+        EXPECT_EQ(fontClass({.color = 6}), R"(<span class=""></span>)");
+        EXPECT_EQ(borderClass(framed), R"(<span class="ad0-1"></span>)");
+        EXPECT_EQ(borderClass({.background = 0}), R"(<span class=""></span>)");
     }
 }
 
