@@ -47,6 +47,31 @@ Bstr ContentRendererCore::AddOnScript()
     });
 }
 
+namespace {
+
+/// Put together in the BSTR itself: the rules of a page of many styles run to megabytes, and every further copy
+/// touches as much fresh memory again.
+Bstr StyleBlock(std::wstring_view baseRules, std::wstring_view classRules)
+{
+    constexpr std::wstring_view kStart = L"<style>";
+    constexpr std::wstring_view kEnd = L"</style>";
+    const std::wstring_view pieces[] = {kStart, baseRules, classRules, kEnd};
+    size_t length = 0;
+    for (const std::wstring_view piece : pieces)
+        length += piece.size();
+    if (length > UINT_MAX / sizeof(wchar_t))
+        ThrowHResult(E_OUTOFMEMORY);
+    Bstr block = Bstr::Adopt(SysAllocStringLen(nullptr, static_cast<UINT>(length)));
+    if (!block.Get())
+        ThrowHResult(E_OUTOFMEMORY);
+    wchar_t* next = block.Get();
+    for (const std::wstring_view piece : pieces)
+        next = std::ranges::copy(piece, next).out;
+    return block;
+}
+
+} // namespace
+
 Bstr ContentRendererCore::AddOnStyle(IUnknown& content)
 {
     if (OutputSchema() != TavirelHtmlOutputSchema_Html40)
@@ -59,10 +84,10 @@ Bstr ContentRendererCore::AddOnStyle(IUnknown& content)
     const Bstr classRules = RenderClassRules(*manager);
     const bool isFirstOnPage = GetOr(manager, &IStyleSheetManager::get_FirstStyleSheet);
     if (!isFirstOnPage)
-        return classRules.empty() ? Bstr(L"") : Bstr(Join(L"<style>", classRules, L"</style>"));
+        return classRules.empty() ? Bstr(L"") : StyleBlock({}, classRules);
 
     const std::wstring_view baseRules = Browser() == BrowserUnidentified ? GetStyleText() : GetScopedStyleText();
-    Bstr block(Join(L"<style>", baseRules, classRules, L"</style>"));
+    Bstr block = StyleBlock(baseRules, classRules);
     manager->put_FirstStyleSheet(VARIANT_FALSE);
     return block;
 }
