@@ -42,12 +42,15 @@ public:
         }
     }
 
-    /// Appends nothing for a style that was not added under the current page number.
+    /// Appends nothing for a style that was not added under the current page number, nor for one whose rule was
+    /// dropped by a `Reset` before it was written: a class without a rule would name nothing.
     void AppendClassName(const Key& key, WideStringBuilder& name) const
     {
         const size_t index = m_styles.Find(key, key.Hash());
-        if (index != IndexedSet<Key>::kNone && m_rules && index < m_rules->size() &&
-            (*m_rules)[index] != RuleState::None)
+        if (index == IndexedSet<Key>::kNone || !m_rules || index >= m_rules->size())
+            return;
+        const RuleState state = (*m_rules)[index];
+        if (state == RuleState::Pending || state == RuleState::Written)
             AppendClassName(index, m_pageNumber, name);
     }
 

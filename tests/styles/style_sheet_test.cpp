@@ -82,6 +82,15 @@ TEST_F(StyleSheet, HasARuleForEveryClassThatItNames)
     EXPECT_EQ(Rules(page(1)), "");
     EXPECT_EQ(Rules(MakePage({.number = 3})), "");
     EXPECT_EQ(ClassOf({}), "");
+
+    // A content built over, before its rules were written, names none of its classes any more.
+    m_manager->BuildStyleSheet(PageOf({Field({.font = {.bold = true}})}).Get());
+    EXPECT_EQ(ClassOf({.bold = true}), "fc1-1");
+    const std::string rules = Rules(PageOf({Field({.font = {.italic = true}})}));
+    EXPECT_THAT(rules, StartsWith("    .fc1-2 {"));
+    EXPECT_THAT(rules, Not(HasSubstr(".fc1-1 ")));
+    EXPECT_EQ(ClassOf({.bold = true}), "");
+    EXPECT_EQ(ClassOf({.italic = true}), "fc1-2");
 }
 
 TEST_F(StyleSheet, FindsEachOfManyStylesAgain)
