@@ -55,8 +55,8 @@ TEST(ObjectLink, IsTheHyperlinkElseTheBookmarkElseTheDrillDown)
         {{.drillDown = {.branch = L"0", .enabled = Flag::Raw(1)}}, ""},
         {{.drillDown = {.enabled = true}}, ""},
     };
-    for (const auto& [spec, expected] : cases)
-        ForFieldAndText(spec, [&](const ObjectPtr& object) { EXPECT_EQ(LinkOf(bench, object), expected); });
+    for (const auto& [described, expected] : cases)
+        ForFieldAndText(described, [&](const ObjectPtr& object) { EXPECT_EQ(LinkOf(bench, object), expected); });
 
     EXPECT_EQ(LinkOf(bench, Text({.text = L"a", .drillDown = kGroup})), "");
 }

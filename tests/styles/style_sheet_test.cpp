@@ -101,11 +101,11 @@ TEST_F(StyleSheet, FindsEachOfManyStylesAgain)
         return FontSpec{.family = index % 2 ? L"Verdana" : L"Arial", .color = static_cast<OLE_COLOR>(index / 2)};
     };
     const auto page = [&](long number) {
-        PageSpec spec = {.number = number, .sections = {{}}};
+        PageSpec described = {.number = number, .sections = {{}}};
         for (size_t index = 0; index < 2 * kColors; ++index)
-            spec.sections[0].objects.push_back(Field({.font = font(index)}));
-        spec.sections[0].objects.push_back(Field({.font = font(7)}));
-        return MakePage(spec);
+            described.sections[0].objects.push_back(Field({.font = font(index)}));
+        described.sections[0].objects.push_back(Field({.font = font(7)}));
+        return MakePage(described);
     };
     const auto count = [](const std::string& rules, const std::string& prefix) {
         size_t found = 0;
@@ -196,8 +196,8 @@ TEST(StyleRegistries, NameTheSameClassForTheLibraryAndForAHost)
         const auto fontClass = [&](const FontSpec& font) {
             return element([&](Markup& out) { WriteFontClass(MakeFont(font).Get(), L"", fonts.Get(), out); });
         };
-        const auto borderClass = [&](const BorderSpec& spec) {
-            const auto border = MakeBorder(spec);
+        const auto borderClass = [&](const BorderSpec& lines) {
+            const auto border = MakeBorder(lines);
             return element([&](Markup& out) {
                 WriteAdornmentClass(border.Get(), BorderValues::Read(border.Get()), L"", borders.Get(), out);
             });
