@@ -181,18 +181,18 @@ void ReportObjectRenderer::WriteTextAlignStyle(const ReportObject& object, bool 
         out.AddStyleAttribute(TavirelHtmlTextWriterStyle_TEXT_ALIGN, word);
 }
 
-IOTVFontColorManager* ReportObjectRenderer::FontColorRegistry()
+const FontClassRegistry& ReportObjectRenderer::FontColorRegistry()
 {
-    if (!m_fontColorManager)
-        m_fontColorManager = m_renderer.FontColorRegistry();
-    return m_fontColorManager.Get();
+    if (!m_fontClasses.com)
+        m_fontClasses = FontClassRegistry(m_renderer.FontColorRegistry());
+    return m_fontClasses;
 }
 
-IOTVAdornmentManager* ReportObjectRenderer::AdornmentRegistry() noexcept
+const AdornmentClassRegistry& ReportObjectRenderer::AdornmentRegistry() noexcept
 {
-    if (!m_adornmentManager)
-        m_adornmentManager = m_renderer.AdornmentRegistry();
-    return m_adornmentManager.Get();
+    if (!m_adornmentClasses.com)
+        m_adornmentClasses = AdornmentClassRegistry(m_renderer.AdornmentRegistry());
+    return m_adornmentClasses;
 }
 
 } // namespace folvane

@@ -2,6 +2,7 @@
 
 #include "framework/object_events.h"
 #include "objects/placement.h"
+#include "objects/style_writers.h"
 
 namespace folvane {
 
@@ -52,8 +53,8 @@ protected:
     /// Of the object being written.
     const Placement& Place() const noexcept { return m_placement; }
     /// Null without a style sheet; fonts and borders are then written inline.
-    IOTVFontColorManager* FontColorRegistry();
-    IOTVAdornmentManager* AdornmentRegistry() noexcept;
+    const FontClassRegistry& FontColorRegistry();
+    const AdornmentClassRegistry& AdornmentRegistry() noexcept;
 
 private:
     void OpenObjectElement(const ReportObject& object, Markup& out);
@@ -71,8 +72,8 @@ private:
     ObjectEvents m_events;
     const int m_zIndex;
     Placement m_placement;
-    ComPtr<IOTVFontColorManager> m_fontColorManager;
-    ComPtr<IOTVAdornmentManager> m_adornmentManager;
+    FontClassRegistry m_fontClasses;
+    AdornmentClassRegistry m_adornmentClasses;
 };
 
 } // namespace folvane

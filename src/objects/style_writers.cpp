@@ -24,15 +24,16 @@ int HtmlFontSize(int twips)
 }
 
 /// From one of the library's own registries without reading the style again; from any other through COM.
-template <class OwnRegistry, class Registry, class Style, class ReadValues>
-void WriteRegisteredClass(Registry& registry, Style& style, const ReadValues& readValues, Markup& out)
+template <class Registry, class OwnClasses, class Style, class ReadValues>
+void WriteRegisteredClass(const StyleRegistry<Registry, OwnClasses>& registry, Style& style,
+                          const ReadValues& readValues, Markup& out)
 {
-    if (const auto own = Query<OwnRegistry>(registry)) {
+    if (registry.own) {
         WideStringBuilder name;
-        own->AppendClassName(readValues(), name);
+        registry.own->AppendClassName(readValues(), name);
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Class, name);
     } else {
-        out.AddAttribute(TavirelHtmlTextWriterAttribute_Class, Get(registry, &Registry::GetCSSClassName, &style));
+        out.AddAttribute(TavirelHtmlTextWriterAttribute_Class, Get(registry.com, &Registry::GetCSSClassName, &style));
     }
 }
 
@@ -70,7 +71,7 @@ void WriteFontStyle(IOTVRuntimeFontColor& fontColor, Markup& out)
         out.AddStyleAttribute(TavirelHtmlTextWriterStyle_TextDecoration, L"line-through");
 }
 
-void WriteFontClass(IOTVRuntimeFontColor* fontColor, TerminatedText className, IOTVFontColorManager* registry,
+void WriteFontClass(IOTVRuntimeFontColor* fontColor, TerminatedText className, const FontClassRegistry& registry,
                     Markup& out)
 {
     if (!fontColor)
@@ -80,9 +81,9 @@ void WriteFontClass(IOTVRuntimeFontColor* fontColor, TerminatedText className, I
     };
     if (*className.c_str() && !isOverridden(tvOverriddenPropertyFont) && !isOverridden(tvOverriddenPropertyColor))
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Class, className);
-    else if (registry)
-        WriteRegisteredClass<IFolvaneFontClasses>(
-            *registry, *fontColor, [&] { return FontValues::Read(*fontColor); }, out);
+    else if (registry.com)
+        WriteRegisteredClass(
+            registry, *fontColor, [&] { return FontValues::Read(*fontColor); }, out);
     else
         WriteFontStyle(*fontColor, out);
 }
@@ -108,16 +109,16 @@ bool WriteFontTagAttributes(IOTVRuntimeFontColor* fontColor, Markup& out)
 }
 
 void WriteAdornmentClass(IOTVRuntimeBorder* border, const BorderValues& values, TerminatedText className,
-                         IOTVAdornmentManager* registry, Markup& out)
+                         const AdornmentClassRegistry& registry, Markup& out)
 {
     if (!border)
         return;
     if (*className.c_str()) {
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Class, className);
         WriteAdornmentStyle(*border, values, true, out);
-    } else if (registry) {
-        WriteRegisteredClass<IFolvaneAdornmentClasses>(
-            *registry, *border, [&] { return values; }, out);
+    } else if (registry.com) {
+        WriteRegisteredClass(
+            registry, *border, [&] { return values; }, out);
     } else {
         WriteAdornmentStyle(*border, values, false, out);
     }

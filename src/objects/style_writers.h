@@ -4,10 +4,24 @@
 
 #include "markup/markup.h"
 #include "styles/border_values.h"
+#include "styles/own_registries.h"
 
 #include <engine.h>
 
 namespace folvane {
+
+/// A registry of styles, and the library's own interface to it when it is one of the library's, asked for once
+/// for all the objects that a renderer writes.
+template <class Registry, class OwnClasses>
+struct StyleRegistry {
+    StyleRegistry() = default;
+    explicit StyleRegistry(ComPtr<Registry> registry) : com(std::move(registry)), own(Query<OwnClasses>(com)) {}
+
+    ComPtr<Registry> com;
+    ComPtr<OwnClasses> own;
+};
+using FontClassRegistry = StyleRegistry<IOTVFontColorManager, IFolvaneFontClasses>;
+using AdornmentClassRegistry = StyleRegistry<IOTVAdornmentManager, IFolvaneAdornmentClasses>;
 
 /// Nothing for an empty id.
 void WriteElementId(std::wstring_view id, Markup& out);
@@ -19,7 +33,7 @@ void WriteFontStyle(IOTVRuntimeFontColor& fontColor, Markup& out);
 
 /// The object's own class unless its font or colour is overridden; else the registry's class; else, without a
 /// registry, the inline font. A missing font writes nothing.
-void WriteFontClass(IOTVRuntimeFontColor* fontColor, TerminatedText className, IOTVFontColorManager* registry,
+void WriteFontClass(IOTVRuntimeFontColor* fontColor, TerminatedText className, const FontClassRegistry& registry,
                     Markup& out);
 
 /// What is overridden, as attributes of a font element. Returns whether any was added.
@@ -28,7 +42,7 @@ bool WriteFontTagAttributes(IOTVRuntimeFontColor* fontColor, Markup& out);
 /// The object's own class with what is overridden inline; else the registry's class; else everything inline.
 /// `values` are those of `border`.
 void WriteAdornmentClass(IOTVRuntimeBorder* border, const BorderValues& values, TerminatedText className,
-                         IOTVAdornmentManager* registry, Markup& out);
+                         const AdornmentClassRegistry& registry, Markup& out);
 void WriteAdornmentStyle(IOTVRuntimeBorder& border, const BorderValues& values, bool onlyOverridden, Markup& out);
 
 /// Both the standard style and the one that layers of Netscape 4 read.

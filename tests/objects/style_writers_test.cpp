@@ -18,7 +18,7 @@ std::string ElementWith(AddAttributes&& add, TavirelHtmlOutputSchema schema = Ta
 std::string WithFontClass(const FontSpec& font, const wchar_t* className = L"",
                           TavirelHtmlOutputSchema schema = TavirelHtmlOutputSchema_Html40)
 {
-    return ElementWith([&](Markup& out) { WriteFontClass(MakeFont(font).Get(), className, nullptr, out); }, schema);
+    return ElementWith([&](Markup& out) { WriteFontClass(MakeFont(font).Get(), className, {}, out); }, schema);
 }
 
 std::string WithFontTag(const FontSpec& font)

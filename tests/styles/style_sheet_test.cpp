@@ -194,12 +194,14 @@ TEST(StyleRegistries, NameTheSameClassForTheLibraryAndForAHost)
         borders->AddAdornment(MakeBorder().Get());
         borders->AddAdornment(MakeBorder(framed).Get());
         const auto fontClass = [&](const FontSpec& font) {
-            return element([&](Markup& out) { WriteFontClass(MakeFont(font).Get(), L"", fonts.Get(), out); });
+            return element(
+                [&](Markup& out) { WriteFontClass(MakeFont(font).Get(), L"", FontClassRegistry(fonts), out); });
         };
         const auto borderClass = [&](const BorderSpec& lines) {
             const auto border = MakeBorder(lines);
             return element([&](Markup& out) {
-                WriteAdornmentClass(border.Get(), BorderValues::Read(border.Get()), L"", borders.Get(), out);
+                WriteAdornmentClass(border.Get(), BorderValues::Read(border.Get()), L"",
+                                    AdornmentClassRegistry(borders), out);
             });
         };
         EXPECT_EQ(fontClass({.family = L"Verdana"}), R"(<span class="fc0-1"></span>)");
