@@ -16,7 +16,7 @@ Bstr DescriptionOf(const _com_error& error) noexcept
     if (const auto info = ComPtr<IErrorInfo>::Adopt(error.ErrorInfo()))
         info->GetDescription(description.Put());
     else
-        description = Bstr::Adopt(SysAllocString(error.ErrorMessage()));
+        description = GetErrorMessage(error.Error());
     return description;
 }
 
@@ -53,8 +53,7 @@ void CheckHResultWithText(HRESULT code, std::wstring_view text, Position where)
 {
     if (SUCCEEDED(code))
         return;
-    const std::wstring description =
-        BstrFormatter(L"%1 - %2").Add(TextOrEmpty(_com_error(code).ErrorMessage())).Add(text).Format();
+    const std::wstring description = BstrFormatter(L"%1 - %2").Add(GetErrorMessage(code)).Add(text).Format();
     ThrowHResultMessageAt(LOCALE_USER_DEFAULT, code, description.c_str(), nullptr, where);
 }
 

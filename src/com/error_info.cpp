@@ -102,7 +102,11 @@ ComPtr<IQoErrorInfo> InnerErrorFrom(const _com_error* cause) noexcept
 
 } // namespace
 
-Bstr GetSystemErrorText(LCID language, HRESULT code) noexcept
+namespace {
+
+/// The system's text, inserts left as they stand, or an empty text when the system has none in either language.
+/// Without FORMAT_MESSAGE_IGNORE_INSERTS the system would read arguments for them that nobody passed.
+Bstr SystemText(LCID language, HRESULT code) noexcept
 {
     wchar_t text[1024];
     for (const LCID locale : {language, LCID{LOCALE_USER_DEFAULT}}) {
@@ -116,8 +120,32 @@ Bstr GetSystemErrorText(LCID language, HRESULT code) noexcept
         }
         return CopyOrNull(text);
     }
-    std::swprintf(text, ARRAYSIZE(text), L"Unknown error 0x%lX", code);
-    return CopyOrNull(text);
+    return {};
+}
+
+} // namespace
+
+Bstr GetSystemErrorText(LCID language, HRESULT code) noexcept
+{
+    if (Bstr text = SystemText(language, code); !text.empty())
+        return text;
+    wchar_t fallback[32];
+    std::swprintf(fallback, ARRAYSIZE(fallback), L"Unknown error 0x%lX", code);
+    return CopyOrNull(fallback);
+}
+
+Bstr GetErrorMessage(HRESULT code) noexcept
+{
+    if (Bstr text = SystemText(LOCALE_USER_DEFAULT, code); !text.empty())
+        return text;
+    // Codes that a dispatch interface defines for itself have no system text, but a number of their own.
+    constexpr HRESULT kDispatchBase = 0x80040200;
+    if (code > kDispatchBase && code <= static_cast<HRESULT>(0x8004FFFF) && (code & 0xFFFF) != 0x0200) {
+        wchar_t fallback[32];
+        std::swprintf(fallback, ARRAYSIZE(fallback), L"IDispatch error #%d", static_cast<int>(code - kDispatchBase));
+        return CopyOrNull(fallback);
+    }
+    return GetSystemErrorText(LOCALE_USER_DEFAULT, code);
 }
 
 ComPtr<IErrorInfo> CreateErrorObject(HRESULT code, const wchar_t* description, Position where,

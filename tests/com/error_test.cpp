@@ -65,6 +65,21 @@ TEST(Errors, WithoutInformationTakeTheSystemsTextOrAFallback)
               (Failure{E_FAIL, SystemText(E_FAIL) + " - Device"}));
 }
 
+TEST(Errors, DescribeASystemTextWithInsertsAsItStands)
+{
+    // "Insert the disk ... %1." and the like: nobody passes arguments for the inserts, so none is filled.
+    constexpr DWORD kChangeDisk = 107;
+    for (const DWORD error : {kChangeDisk, DWORD{ERROR_INVALID_ORDINAL}, DWORD{ERROR_INVALID_STARTING_CODESEG},
+                              DWORD{ERROR_INVALID_STACKSEG}}) {
+        const HRESULT code = HRESULT_FROM_WIN32(error);
+        SCOPED_TRACE(error);
+        EXPECT_THAT(SystemText(code), testing::HasSubstr("%1"));
+        EXPECT_EQ(FailureOf(ComBoundary(kLanguage, [&] { CheckHResult(code); })), (Failure{code, SystemText(code)}));
+        EXPECT_EQ(FailureOf(ComBoundary(kLanguage, [&] { CheckHResultWithText(code, L"Device"); })),
+                  (Failure{code, SystemText(code) + " - Device"}));
+    }
+}
+
 TEST(Errors, AnyOtherExceptionPassesTheStepsAndEndsAsUnexpected)
 {
     const Failure unexpected = {E_UNEXPECTED, SystemText(E_UNEXPECTED)};
