@@ -51,6 +51,14 @@ inline void CheckOwnCall(HRESULT code, Position where = Position::current())
         detail::ThrowFailedOwnCall(code, where);
 }
 
+/// For calls into an object that is the library's own or a host's. A host's object may answer E_UNEXPECTED for
+/// reasons of its own, so for it that code is an error of the call like any other.
+inline void CheckCallInto(bool ownObject, HRESULT code, Position where = Position::current())
+{
+    if (FAILED(code)) [[unlikely]]
+        ownObject ? detail::ThrowFailedOwnCall(code, where) : detail::ThrowFailedCall(code, where);
+}
+
 /// Installs the error's information on the thread and returns its code.
 HRESULT ReturnComError(const _com_error& error) noexcept;
 

@@ -16,7 +16,17 @@
 
 #include <atomic>
 
+/// Answered only by the library's own objects that a host may replace with objects of its own (the writer and the
+/// style sheet manager), so that their E_UNEXPECTED is read as the standard-library exception that it stands for.
+struct IFolvaneOwnObject : IUnknown {};
+__CRT_UUID_DECL(IFolvaneOwnObject, 0x4D8274C1, 0xADD1, 0x4942, 0x85, 0x41, 0x8E, 0xC8, 0xB5, 0x37, 0x51, 0x17)
+
 namespace folvane {
+
+inline bool IsOwnObject(IUnknown& object) noexcept
+{
+    return Query<IFolvaneOwnObject>(object) != nullptr;
+}
 
 /// The first interface is the object's identity and, when it is dual, its IDispatch.
 template <class Default, class... Others>

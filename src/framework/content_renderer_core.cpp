@@ -79,9 +79,10 @@ Bstr ContentRendererCore::AddOnStyle(IUnknown& content)
     if (!m_content.styleSheetManager)
         m_content.styleSheetManager = MakeObject<CStyleSheetManager>();
     const ComPtr<IStyleSheetManager> manager = m_content.styleSheetManager;
+    const bool isOwnManager = IsOwnObject(*manager);
 
-    CheckOwnCall(manager->BuildStyleSheet(&content));
-    const Bstr classRules = RenderClassRules(*manager);
+    CheckCallInto(isOwnManager, manager->BuildStyleSheet(&content));
+    const Bstr classRules = RenderClassRules(*manager, isOwnManager);
     const bool isFirstOnPage = GetOr(manager, &IStyleSheetManager::get_FirstStyleSheet);
     if (!isFirstOnPage)
         return classRules.empty() ? Bstr(L"") : StyleBlock({}, classRules);
@@ -98,12 +99,12 @@ void ContentRendererCore::RenderDebugInfo(IUnknown& content, Markup& out)
         RenderPageDebugInfo(*page, out);
 }
 
-Bstr ContentRendererCore::RenderClassRules(IStyleSheetManager& manager)
+Bstr ContentRendererCore::RenderClassRules(IStyleSheetManager& manager, bool isOwnManager)
 {
     Markup rules(TavirelHtmlOutputSchema_Html40, L"");
     CheckHResult(rules.Port().put_ZoomFactor(m_content.zoomFactor));
     CheckHResult(rules.Port().put_HorizontalResolution(Properties().screenResolution));
-    CheckOwnCall(manager.RenderStyleSheet(&rules.Writer()));
+    CheckCallInto(isOwnManager, manager.RenderStyleSheet(&rules.Writer()));
     return rules.ToString();
 }
 

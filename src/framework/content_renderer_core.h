@@ -60,7 +60,7 @@ private:
     std::wstring GetDrilldownScriptTemplate();
     /// The base rules for a browser that understands selectors of descendants.
     std::wstring_view GetScopedStyleText() const noexcept;
-    Bstr RenderClassRules(IStyleSheetManager& manager);
+    Bstr RenderClassRules(IStyleSheetManager& manager, bool isOwnManager);
 
     const ContentRole m_role;
     ContentProperties m_content;

@@ -9,11 +9,6 @@
 #include <initializer_list>
 #include <optional>
 
-/// Answered only by the library's own writer, whose E_UNEXPECTED stands for a standard-library exception that its
-/// boundary caught. A host's writer may answer E_UNEXPECTED for reasons of its own.
-struct IFolvaneOwnWriter : IUnknown {};
-__CRT_UUID_DECL(IFolvaneOwnWriter, 0x4D8274C1, 0xADD1, 0x4942, 0x85, 0x41, 0x8E, 0xC8, 0xB5, 0x37, 0x51, 0x17)
-
 namespace folvane {
 
 /// Owns the writer chain, which is built at the first write from the settings made until then.
@@ -21,10 +16,10 @@ class CTavirelHTMLTextWriter : public Dual<ITavirelHTMLTextWriter>,
                                public Dual<ITavirelHTMLTextWriterPort>,
                                public SupportsErrorInfo<ITavirelHTMLTextWriter>,
                                public ConnectionPointContainer,
-                               public IFolvaneOwnWriter {
+                               public IFolvaneOwnObject {
 public:
     using InterfaceMap = Interfaces<ITavirelHTMLTextWriter, ITavirelHTMLTextWriterPort, ISupportErrorInfo,
-                                    IConnectionPointContainer, IFolvaneOwnWriter>;
+                                    IConnectionPointContainer, IFolvaneOwnObject>;
 
     HRESULT ToString(BSTR* text) noexcept override;
     HRESULT Reset() noexcept override;

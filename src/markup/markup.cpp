@@ -6,8 +6,7 @@
 namespace folvane {
 
 Markup::Markup(ITavirelHTMLTextWriter& writer) noexcept
-    : m_writer(&writer), m_port(Query<ITavirelHTMLTextWriterPort>(writer)),
-      m_isOwnWriter(Query<IFolvaneOwnWriter>(writer) != nullptr)
+    : m_writer(&writer), m_port(Query<ITavirelHTMLTextWriterPort>(writer)), m_isOwnWriter(IsOwnObject(writer))
 {
 }
 

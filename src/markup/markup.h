@@ -133,11 +133,7 @@ private:
 
     /// The library's own writer reports a standard-library exception as E_UNEXPECTED, which goes on as one; any
     /// other failure, and every failure of a host's writer, is an error of the step that wrote.
-    void Check(HRESULT code, Position at) const
-    {
-        if (FAILED(code)) [[unlikely]]
-            m_isOwnWriter ? CheckOwnCall(code, at) : CheckHResult(code, at);
-    }
+    void Check(HRESULT code, Position at) const { CheckCallInto(m_isOwnWriter, code, at); }
 
     // The interface says LPWSTR, but no writer changes the text.
     static LPWSTR Raw(TerminatedText text) noexcept { return const_cast<LPWSTR>(text.c_str()); }

@@ -8,9 +8,11 @@ namespace folvane {
 /// Gathers the styles of a content into the two registries and writes their rules.
 class CStyleSheetManager : public Dual<IStyleSheetManager>,
                            public SupportsErrorInfo<IStyleSheetManager>,
-                           public ConnectionPointContainer {
+                           public ConnectionPointContainer,
+                           public IFolvaneOwnObject {
 public:
-    using InterfaceMap = Interfaces<IStyleSheetManager, ISupportErrorInfo, IConnectionPointContainer>;
+    using InterfaceMap =
+        Interfaces<IStyleSheetManager, ISupportErrorInfo, IConnectionPointContainer, IFolvaneOwnObject>;
 
     HRESULT get_FirstStyleSheet(VARIANT_BOOL* out) noexcept override { return CopyOut(m_firstStyleSheet, out); }
     HRESULT put_FirstStyleSheet(VARIANT_BOOL value) noexcept override { return Store(m_firstStyleSheet, value != 0); }

@@ -88,6 +88,46 @@ TEST(ContentRenderer, PassesOnAFailureOfTheFontRegistryButNotOfTheBorderRegistry
     EXPECT_TRUE(Get(renderer, &Content::get_AdornmentManager));
 }
 
+/// Not the library's own manager, though it is built on it. It fails one call unexpectedly, with its own reason.
+struct HostStyleSheetManager : CStyleSheetManager {
+    using InterfaceMap = Interfaces<IStyleSheetManager, ISupportErrorInfo>;
+    static HRESULT Fail()
+    {
+        return ComBoundary(LOCALE_USER_DEFAULT, [] {
+            ThrowHResultMessageAt(LOCALE_USER_DEFAULT, E_UNEXPECTED, L"The host's styles are gone");
+        });
+    }
+    HRESULT BuildStyleSheet(IUnknown* content) noexcept override
+    {
+        return failsToBuild ? Fail() : CStyleSheetManager::BuildStyleSheet(content);
+    }
+    HRESULT RenderStyleSheet(ITavirelHTMLTextWriter* writer) noexcept override
+    {
+        return failsToBuild ? CStyleSheetManager::RenderStyleSheet(writer) : Fail();
+    }
+    bool failsToBuild = true;
+};
+
+TEST(ContentRenderer, TakesTheUnexpectedFailureOfAHostsStyleSheetManagerAsAFailureOfTheStep)
+{
+    const RichErrors rich;
+    for (const bool failsToBuild : {true, false}) {
+        SCOPED_TRACE(failsToBuild ? "BuildStyleSheet" : "RenderStyleSheet");
+        const auto manager = MakeObject<HostStyleSheetManager>();
+        manager->failsToBuild = failsToBuild;
+        const auto renderer = MakeContentRenderer();
+        renderer->put_StyleSheetManager(manager.Get());
+
+        Bstr markup;
+        EXPECT_EQ(renderer->Render(MakePage().Get(), markup.Put()), E_FAIL);
+        EXPECT_EQ(markup.Get(), nullptr);
+        const std::vector<ErrorLink> chain = RichErrors::Chain();
+        ASSERT_GE(chain.size(), 2U);
+        EXPECT_EQ(chain.front().failure, (Failure{E_FAIL, "RenderStyle failed"}));
+        EXPECT_EQ(chain.back().failure, (Failure{E_UNEXPECTED, "The host's styles are gone"}));
+    }
+}
+
 TEST(ContentRenderer, NamesTheBlockThatFailedToAskTheBrowser)
 {
     struct Mute : CTavirelReportDeviceInfo {
