@@ -10,6 +10,7 @@
 // `MakeObject<CWidget>()` then makes one, and `CreateInstance<CWidget>` is its creator for the class table.
 
 #include "com/com_ptr.h"
+#include "com/error.h"
 #include "com/module.h"
 
 #include <oaidl.h>
@@ -122,10 +123,23 @@ private:
 template <class Class>
 using ComObjectPtr = ComPtr<ComObject<Class>>;
 
+/// What a class cannot set up in its constructor without throwing, such as its own lock, it sets up in a
+/// `HRESULT FinalConstruct() noexcept`; an object whose `FinalConstruct` fails is not handed out.
+template <class Class>
+HRESULT FinalConstructOf(ComObject<Class>& object) noexcept
+{
+    if constexpr (requires { object.FinalConstruct(); })
+        return object.FinalConstruct();
+    else
+        return S_OK;
+}
+
 template <class Class, class... Arguments>
 ComObjectPtr<Class> MakeObject(Arguments&&... arguments)
 {
-    return ComObjectPtr<Class>::Adopt(new ComObject<Class>(nullptr, std::forward<Arguments>(arguments)...));
+    auto object = ComObjectPtr<Class>::Adopt(new ComObject<Class>(nullptr, std::forward<Arguments>(arguments)...));
+    CheckHResult(FinalConstructOf(*object));
+    return object;
 }
 
 /// The class factory has checked `out` and cleared it.
@@ -134,11 +148,16 @@ using InstanceCreator = HRESULT(IUnknown* outer, REFIID iid, void** out) noexcep
 template <class Class>
 HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** out) noexcept
 {
+    ComObject<Class>* object = nullptr;
     try {
-        return ComPtr<IUnknown>::Adopt((new ComObject<Class>(outer))->Inner())->QueryInterface(iid, out);
+        object = new ComObject<Class>(outer);
     } catch (...) {
         return E_OUTOFMEMORY;
     }
+    const auto inner = ComPtr<IUnknown>::Adopt(object->Inner());
+    if (const HRESULT made = FinalConstructOf(*object); FAILED(made))
+        return made;
+    return inner->QueryInterface(iid, out);
 }
 
 template <class Class>

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "com/critical_section.h"
 #include "com/dual.h"
 #include "com/object.h"
 #include "com/property.h"
 #include "framework/renderer_core.h"
+
+// As FOLVANE_PROPERTY, under the renderer's own lock where it has one.
+// clang-format off
+#define FOLVANE_RENDERER_PROPERTY(name, Type, field, ...) \
+    HRESULT get_##name(Type* out) noexcept override \
+        { [[maybe_unused]] const auto guard = this->LockState(); return CopyOut(field, out __VA_OPT__(,) __VA_ARGS__); } \
+    HRESULT put_##name(Type value) noexcept override { [[maybe_unused]] const auto guard = this->LockState(); return Store(field, value); }
+// clang-format on
 
 namespace folvane {
 
@@ -17,39 +26,56 @@ public:
 
     HRESULT Render(IUnknown* content, BSTR* markup) noexcept override { return this->RunPipeline(content, markup); }
 
-    FOLVANE_PROPERTY(OutputSchema, TavirelHtmlOutputSchema, Properties().outputSchema)
-    FOLVANE_PROPERTY(DrilldownTarget, BSTR, Properties().drilldownTarget)
-    FOLVANE_PROPERTY(CommandPrefix, BSTR, Properties().commandPrefix)
-    FOLVANE_PROPERTY(CommandSuffix, BSTR, Properties().commandSuffix)
-    FOLVANE_PROPERTY(ImagePrefix, BSTR, Properties().imagePrefix)
-    FOLVANE_PROPERTY(ImageSuffix, BSTR, Properties().imageSuffix)
-    FOLVANE_PROPERTY(EnableDrilldown, VARIANT_BOOL, Properties().enableDrilldown)
-    FOLVANE_PROPERTY(EnableReportObjectLinks, VARIANT_BOOL, Properties().enableReportObjectLinks)
-    FOLVANE_PROPERTY(RenderHTMLTag, VARIANT_BOOL, Properties().renderHTMLTag)
-    FOLVANE_PROPERTY(RenderBodyTag, VARIANT_BOOL, Properties().renderBodyTag)
-    FOLVANE_PROPERTY(ProductLCID, ULONG, Properties().productLCID)
-    FOLVANE_PROPERTY(ContentLCID, ULONG, Properties().contentLCID)
-    FOLVANE_PROPERTY(ScreenResolution, int, Properties().screenResolution)
+    FOLVANE_RENDERER_PROPERTY(OutputSchema, TavirelHtmlOutputSchema, Properties().outputSchema)
+    FOLVANE_RENDERER_PROPERTY(DrilldownTarget, BSTR, Properties().drilldownTarget)
+    FOLVANE_RENDERER_PROPERTY(CommandPrefix, BSTR, Properties().commandPrefix)
+    FOLVANE_RENDERER_PROPERTY(CommandSuffix, BSTR, Properties().commandSuffix)
+    FOLVANE_RENDERER_PROPERTY(ImagePrefix, BSTR, Properties().imagePrefix)
+    FOLVANE_RENDERER_PROPERTY(ImageSuffix, BSTR, Properties().imageSuffix)
+    FOLVANE_RENDERER_PROPERTY(EnableDrilldown, VARIANT_BOOL, Properties().enableDrilldown)
+    FOLVANE_RENDERER_PROPERTY(EnableReportObjectLinks, VARIANT_BOOL, Properties().enableReportObjectLinks)
+    FOLVANE_RENDERER_PROPERTY(RenderHTMLTag, VARIANT_BOOL, Properties().renderHTMLTag)
+    FOLVANE_RENDERER_PROPERTY(RenderBodyTag, VARIANT_BOOL, Properties().renderBodyTag)
+    FOLVANE_RENDERER_PROPERTY(ProductLCID, ULONG, Properties().productLCID)
+    FOLVANE_RENDERER_PROPERTY(ContentLCID, ULONG, Properties().contentLCID)
+    FOLVANE_RENDERER_PROPERTY(ScreenResolution, int, Properties().screenResolution)
 
     HRESULT put_HTMLTextWriter(ITavirelHTMLTextWriter* writer) noexcept override
     {
+        [[maybe_unused]] const auto guard = this->LockState();
         return Store(Properties().writer, writer);
     }
     HRESULT get_HTMLTextWriter(ITavirelHTMLTextWriter** out) noexcept override
     {
+        [[maybe_unused]] const auto guard = this->LockState();
         return ComputeOut(this->ProductLCID(), out, [&] { return ComPtr(&this->Writer()); });
     }
 
     HRESULT put_Device(ITavirelReportDeviceInfo* device) noexcept override
     {
+        [[maybe_unused]] const auto guard = this->LockState();
         return Store(Properties().device, device);
     }
     HRESULT get_Device(ITavirelReportDeviceInfo** out) noexcept override
     {
+        [[maybe_unused]] const auto guard = this->LockState();
         if (out)
             *out = nullptr;
         return ComBoundary(this->ProductLCID(), [&] { return CopyOut(ComPtr(&this->Device()), out); });
     }
+};
+
+/// A renderer that owns a lock of its own around its state: hosts may share it between threads.
+template <class Core>
+class WithOwnLock : public Core {
+public:
+    using Core::Core;
+
+    HRESULT FinalConstruct() noexcept { return m_lock.Make(); }
+    [[nodiscard]] CriticalSection::Guard LockState() const noexcept { return m_lock.Lock(); }
+
+private:
+    CriticalSection m_lock;
 };
 
 } // namespace folvane

@@ -40,6 +40,10 @@ public:
     ITavirelHTMLTextWriter& Writer();
 
     /// The host's, or on first use one for an unidentified browser.
+    /// Renderers keep no lock of their own and rely on their host to call each from one thread at a time.
+    struct NoLock {};
+    NoLock LockState() const noexcept { return {}; }
+
     ITavirelReportDeviceInfo& Device() { return m_properties.device ? *m_properties.device : CreateDefaultDevice(); }
     BrowserType Browser(Position where = Position::current())
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "com/connection_point.h"
+#include "com/critical_section.h"
 #include "com/dual.h"
 #include "com/object.h"
 #include "com/property.h"
@@ -13,27 +14,43 @@ inline constexpr CLSID CLSID_TavirelReportDeviceInfo = {
 
 namespace folvane {
 
-/// Which kind of client asked for the page. It only stores what the host tells it.
+/// Which kind of client asked for the page. It only stores what the host tells it. A host may share one between
+/// renderers on several threads and change it meanwhile, so every member takes the object's own lock.
 class CTavirelReportDeviceInfo : public Dual<ITavirelReportDeviceInfo>,
                                  public SupportsErrorInfo<ITavirelReportDeviceInfo>,
                                  public ConnectionPointContainer {
 public:
     using InterfaceMap = Interfaces<ITavirelReportDeviceInfo, ISupportErrorInfo, IConnectionPointContainer>;
 
+    HRESULT FinalConstruct() noexcept { return m_lock.Make(); }
+
     HRESULT InitWithoutRequest(BrowserType type, BSTR mimeType, VARIANT_BOOL isHtmlUpLevel,
                                VARIANT_BOOL isPdaClient) noexcept override
     {
         if (!mimeType)
             return E_INVALIDARG;
+        const auto guard = m_lock.Lock();
         m_browserType = type;
         m_isHtmlUpLevel = isHtmlUpLevel != 0;
         m_isPdaClient = isPdaClient != 0;
         return Store(m_mimeType, mimeType);
     }
 
-    HRESULT get_BrowserType(BrowserType* out) noexcept override { return CopyOut(m_browserType, out, E_INVALIDARG); }
-    HRESULT get_IsHtmlUpLevel(VARIANT_BOOL* out) noexcept override { return CopyOut(m_isHtmlUpLevel, out); }
-    HRESULT get_IsPDAClient(VARIANT_BOOL* out) noexcept override { return CopyOut(m_isPdaClient, out); }
+    HRESULT get_BrowserType(BrowserType* out) noexcept override
+    {
+        const auto guard = m_lock.Lock();
+        return CopyOut(m_browserType, out, E_INVALIDARG);
+    }
+    HRESULT get_IsHtmlUpLevel(VARIANT_BOOL* out) noexcept override
+    {
+        const auto guard = m_lock.Lock();
+        return CopyOut(m_isHtmlUpLevel, out);
+    }
+    HRESULT get_IsPDAClient(VARIANT_BOOL* out) noexcept override
+    {
+        const auto guard = m_lock.Lock();
+        return CopyOut(m_isPdaClient, out);
+    }
 
     HRESULT get_IsHTMLClient(VARIANT_BOOL* out) noexcept override { return IsMimeType(L"text/html", out); }
     HRESULT get_IsCHTMLClient(VARIANT_BOOL* out) noexcept override { return IsMimeType(L"text/chtml", out); }
@@ -49,9 +66,11 @@ public:
 private:
     HRESULT IsMimeType(std::wstring_view type, VARIANT_BOOL* out) const noexcept
     {
+        const auto guard = m_lock.Lock();
         return CopyOut(m_mimeType.View() == type, out);
     }
 
+    CriticalSection m_lock;
     Bstr m_mimeType;
     BrowserType m_browserType = BrowserUnidentified;
     bool m_isHtmlUpLevel = false;

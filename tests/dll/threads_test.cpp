@@ -121,5 +121,67 @@ TEST(Threads, MemoryAndHandlesStayLevel)
     EXPECT_LE(atEnd.kernelHandles, warm.kernelHandles + kThreads);
 }
 
+/// Renders on all threads while one more thread changes what they render between two settings, and expects each
+/// render to be one of the two whole forms, and every value that `check` reads meanwhile to be whole.
+void RenderWhileTheHostChanges(
+    const std::function<void(bool first)>& change, const std::function<std::string()>& render,
+    const std::function<void()>& check = [] {})
+{
+    change(true);
+    const std::string first = render();
+    change(false);
+    const std::string second = render();
+    ASSERT_NE(first, second);
+
+    // Without the BSTR cache, a text read while it is replaced would be read from freed memory.
+    ResourceUse::Now();
+    std::atomic<bool> isDone = false;
+    std::jthread host([&] {
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        for (int changes = 0; !isDone; ++changes)
+            change(changes % 2 == 0);
+        CoUninitialize();
+    });
+    OnAllThreads([&](int) {
+        for (int done = 0; done < 100 && !testing::Test::HasFailure(); ++done) {
+            const std::string markup = render();
+            ASSERT_TRUE(markup == first || markup == second) << markup;
+            check();
+        }
+    });
+    isDone = true;
+}
+
+TEST(Threads, ShareADeviceThatTheHostChangesMeanwhile)
+{
+    const auto device = MakeDevice(BrowserIE6Up);
+    const Bstr html(L"text/html");
+    // The browser decides the style block of this page, and nothing else: a render reads it once.
+    const auto page = PageOf({});
+    RenderWhileTheHostChanges(
+        [&](bool first) {
+            CheckHResult(device->InitWithoutRequest(first ? BrowserIE6Up : BrowserUnidentified, html.Get(),
+                                                    VARIANT_TRUE, VARIANT_FALSE));
+        },
+        [&] {
+            const auto renderer = Create<IReportContentRenderer>(CLSID_ReportPageRenderer);
+            renderer->put_Device(device.Get());
+            return Comparable(Render(renderer, page));
+        },
+        [&] {
+            for (int read = 0; read < 100; ++read)
+                ASSERT_EQ(Get(device, &ITavirelReportDeviceInfo::get_IsHTMLClient), VARIANT_TRUE);
+        });
+}
+
+TEST(Threads, ShareACreditsPanelThatTheHostChangesMeanwhile)
+{
+    const auto panel = Create<ICreditsRenderer>(CLSID_CreditsRenderer);
+    const Bstr prefixes[] = {Bstr(L"javascript:first('"), Bstr(L"javascript:second('")};
+    RenderWhileTheHostChanges(
+        [&](bool first) { CheckHResult(panel->put_CommandPrefix(prefixes[first ? 0 : 1].Get())); },
+        [&] { return ToUtf8(Get(panel, &IReportRenderBase::Render, nullptr)); });
+}
+
 } // namespace
 } // namespace folvane::test

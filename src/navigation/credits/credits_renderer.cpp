@@ -26,6 +26,7 @@ HRESULT CCreditsRenderer::Render(IUnknown* content, BSTR* markup) noexcept
 {
     if (content || !markup)
         return E_INVALIDARG;
+    const auto guard = LockState();
     return ComBoundary(ProductLCID(), [&] { *markup = BuildPanel().Detach(); });
 }
 

@@ -5,16 +5,17 @@
 namespace folvane {
 
 /// A panel of scrolling credits that the host lays over its page. A click sends "tb=return".
-class CCreditsRenderer : public IReportRenderBaseImpl<ICreditsRenderer>, public SupportsErrorInfo<ICreditsRenderer> {
+class CCreditsRenderer : public IReportRenderBaseImpl<ICreditsRenderer, WithOwnLock<RendererCore>>,
+                         public SupportsErrorInfo<ICreditsRenderer> {
 public:
     using InterfaceMap = Interfaces<ICreditsRenderer, IReportRenderBase, ISupportErrorInfo>;
 
     HRESULT Render(IUnknown* content, BSTR* markup) noexcept override;
 
-    FOLVANE_PROPERTY(Top, long, m_top, E_INVALIDARG)
-    FOLVANE_PROPERTY(Left, long, m_left, E_INVALIDARG)
-    FOLVANE_PROPERTY(Height, long, m_height, E_INVALIDARG)
-    FOLVANE_PROPERTY(Width, long, m_width, E_INVALIDARG)
+    FOLVANE_RENDERER_PROPERTY(Top, long, m_top, E_INVALIDARG)
+    FOLVANE_RENDERER_PROPERTY(Left, long, m_left, E_INVALIDARG)
+    FOLVANE_RENDERER_PROPERTY(Height, long, m_height, E_INVALIDARG)
+    FOLVANE_RENDERER_PROPERTY(Width, long, m_width, E_INVALIDARG)
 
 private:
     Bstr BuildPanel();
