@@ -49,12 +49,13 @@ public:
 
     STDMETHODIMP QueryInterface(REFIID iid, void** out) override
     {
+        *out = nullptr;
         if (iid == IID_IUnknown || (iid == IID_IReportObject && m_answersReportObject))
             *out = static_cast<BandSlots*>(this);
         else if (iid == IID_IGridCellState)
             *out = static_cast<IGridCellState*>(this);
-        else
-            return *out = nullptr, E_NOINTERFACE;
+        if (!*out)
+            return E_NOINTERFACE;
         AddRef();
         return S_OK;
     }
