@@ -6,7 +6,7 @@
 namespace folvane::sample {
 namespace {
 
-// Shape is IGridCellState, IGridCellMarker or IGridCellPosition.
+// Shape is IGridCellState, IGridCellMarker or IGridCellPosition. Asked for IReportObject, it answers with IGridCell.
 template <class Shape>
 class BandObject final : public EngineObject<IGridCell, Shape> {
     using EngineObjectBase::Answer;

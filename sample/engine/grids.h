@@ -17,7 +17,7 @@ ComPtr<IGridCell> ColumnBand(long column, BandSpec band = {});
 ComPtr<IGridCell> CellBlock(GridPlace first, GridPlace last, BandSpec band = {});
 
 struct CrossTabSpec {
-    std::vector<ComPtr<IGridCell>> cells;
+    std::vector<ComPtr<IUnknown>> cells; // backgrounds, such as the three above
     std::vector<ComPtr<IReportLineObject>> lines;
     std::vector<ObjectPtr> objects; // fields and texts that have a cell
 };

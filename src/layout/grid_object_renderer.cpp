@@ -1,6 +1,7 @@
 #include "layout/grid_object_renderer.h"
 
 #include "com/items.h"
+#include "layout/grid_bands.h"
 #include "layout/line_object_renderer.h"
 #include "objects/style_writers.h"
 
@@ -41,8 +42,7 @@ void GridObjectRenderer::RenderContent(const ReportObject& object, Markup& out)
     const TwipsRect area = AreaOf(object.model);
     const Placement placement = PlacementOfPieces(area.left, area.top);
 
-    for (IGridCell& band : ReadableItems<IGridCell>(GetOr(crossTab, &ICrossTabObject::get_Cells)))
-        RenderCellBackground(band, placement.container, out);
+    ForEachGridBand(crossTab, [&](IGridCell& band) { RenderCellBackground(band, placement.container, out); });
     // Text renderers remember their last font, which must not reach the next cross-tab.
     ReportObjectRendererCache cellRenderers(Renderer());
     for (IReportObject& cell : ReadableItems<IReportObject>(GetOr(crossTab, &ICrossTabObject::get_ReportObjects)))

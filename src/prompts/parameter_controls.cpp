@@ -118,12 +118,8 @@ std::wstring_view ParameterControls::getValueType() const
 
 std::wstring_view ParameterControls::getTextBoxType() const
 {
-    return m_properties.Step(L"getTextBoxType failed", [&]() -> std::wstring_view {
-        const bool allowsCustomValues = AllowsCustomValues(m_field);
-        // A password is always typed: a hidden box and the drop-down that fills it would give its values away.
-        if (IsPasswordMask(Get(m_field, &IParameterField::get_EditMask)))
-            return kPasswordBox;
-        return allowsCustomValues ? L"text" : kHiddenBox;
+    return m_properties.Step(L"getTextBoxType failed", [&] {
+        return TextBoxTypeOf(AllowsCustomValues(m_field), [&] { return Get(m_field, &IParameterField::get_EditMask); });
     });
 }
 

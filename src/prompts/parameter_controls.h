@@ -9,10 +9,25 @@ namespace folvane {
 
 inline constexpr std::wstring_view kHiddenBox = L"hidden";
 inline constexpr std::wstring_view kPasswordBox = L"password";
+inline constexpr std::wstring_view kTextBox = L"text";
 
 inline bool IsPasswordMask(std::wstring_view editMask) noexcept
 {
     return EqualsIgnoringAsciiCase(editMask, L"password");
+}
+
+/// The box in which a parameter's value is entered, in every prompt form: `kHiddenBox`, `kPasswordBox` or
+/// `kTextBox`. This is the password rule. A password box is what the user types a secret into, so it starts empty
+/// and offers no values: neither a drop-down nor an initial value may show one in the page. A parameter that allows
+/// no custom values is not typed at all, even with the password mask: its value is picked from the report's own
+/// offered values, which are no secret, so it keeps the hidden box with the drop-down and the initial value.
+/// `editMask()` is read only where custom values are allowed.
+template <class ReadEditMask>
+std::wstring_view TextBoxTypeOf(bool allowsCustomValues, ReadEditMask&& editMask)
+{
+    if (!allowsCustomValues)
+        return kHiddenBox;
+    return IsPasswordMask(editMask()) ? kPasswordBox : kTextBox;
 }
 
 constexpr bool IsNumeric(ParameterValueType type) noexcept

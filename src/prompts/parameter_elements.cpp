@@ -81,8 +81,7 @@ ParameterElements::ValueBox ParameterElements::BuildValueBox(DropdownTarget targ
                                                              bool hasOfferedValues) const
 {
     ValueBox box{.type = getTextBoxType()};
-    // The values offered for a password box are passwords: a drop-down would show them, and the box's own value
-    // can be read in the page's source.
+    // A password box shows no value (see `TextBoxTypeOf`).
     if (hasOfferedValues && box.type != kPasswordBox) {
         box.dropdown = getDropdown(target);
         box.initialValue = getCurrentValue();

@@ -51,7 +51,7 @@ const std::map<Family, Unchecked> kUnchecked = {
     {Family::Toolbar, {}},
     {Family::SearchResults, {.inPlaces = {"get_Value"}, .everywhere = {"get_TopToolbar", "get_BottomToolbar"}}},
     {Family::Logon, {.everywhere = {"get_Kind"}}},
-    {Family::Parameters, {.inPlaces = {"get_EditMask"}}},
+    {Family::Parameters, {.inPlaces = {"get_EditMask", "get_AllowCustomValues"}}},
     {Family::Dialog, {}},
 };
 
@@ -68,7 +68,8 @@ Checking CheckingOf(Family family, std::string_view member)
 
 bool HasOwnPreset(std::string_view member)
 {
-    static const Members members = {"get_Visible", "get_IsVisible", "get_BackgroundColor", "get_BorderColor"};
+    static const Members members = {"get_Visible", "get_IsVisible", "get_BackgroundColor", "get_BorderColor",
+                                    "get_AllowCustomValues"};
     return members.contains(member);
 }
 

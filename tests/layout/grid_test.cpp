@@ -29,6 +29,82 @@ TEST(CrossTab, IsFollowedByItsBandsObjectsAndLinesWhichEndWithTheSection)
               "border-top-width:1px;width:190px;\"></div>\r\n\r\n");
 }
 
+/// The getters that an engine's background has after IUnknown, in their order.
+struct BandSlots : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE get_Left(long* left) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Top(long* top) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Width(long* width) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Height(long* height) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_BackgroundColor(OLE_COLOR* color) = 0;
+};
+
+/// A red band of row 0, made as an engine of its own would make it: its getters are all that stands behind the
+/// IReportObject that it answers, and it answers nothing else but IGridCellState.
+class EngineRowBand final : public BandSlots, public IGridCellState {
+public:
+    static ComPtr<IUnknown> Make(bool answersReportObject)
+    {
+        return ComPtr<IUnknown>(static_cast<BandSlots*>(new EngineRowBand(answersReportObject)));
+    }
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
+    {
+        *out = nullptr;
+        if (iid == IID_IUnknown || (iid == IID_IReportObject && m_answersReportObject))
+            *out = static_cast<BandSlots*>(this);
+        else if (iid == IID_IGridCellState)
+            *out = static_cast<IGridCellState*>(this);
+        if (!*out)
+            return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++m_references; }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        const ULONG remaining = --m_references;
+        if (remaining == 0)
+            delete this;
+        return remaining;
+    }
+
+    STDMETHODIMP get_Left(long* left) override { return *left = 15, S_OK; }
+    STDMETHODIMP get_Top(long* top) override { return *top = 30, S_OK; }
+    STDMETHODIMP get_Width(long* width) override { return *width = 300, S_OK; }
+    STDMETHODIMP get_Height(long* height) override { return *height = 150, S_OK; }
+    STDMETHODIMP get_BackgroundColor(OLE_COLOR* color) override { return *color = 0x0000FF, S_OK; }
+    STDMETHODIMP get_RowIndex(long* row) override { return *row = 0, S_OK; }
+    STDMETHODIMP get_IsTopLayer(VARIANT_BOOL* topLayer) override { return *topLayer = VARIANT_FALSE, S_OK; }
+
+private:
+    explicit EngineRowBand(bool answersReportObject) : m_answersReportObject(answersReportObject) {}
+
+    bool m_answersReportObject;
+    ULONG m_references = 0;
+};
+
+TEST(CrossTab, ReadsBandsThatAnswerAsReportObjectsAndPassesOverOthers)
+{
+    const struct {
+        bool answersReportObject;
+        std::vector<std::string> bands, rows32;
+    } cases[] = {
+        {true,
+         {"clip:rect(0px,20px,10px,0px);top:22px;left:101px;width:20px;height:10px;"
+          "background-color:#ff0000;layer-background-color:#ff0000;"},
+         {R"(<td bgcolor="#ff0000"></td>)"}},
+        {false, {}, {"<td></td>"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.answersReportObject);
+        const auto crossTab = CrossTab({}, {.cells = {EngineRowBand::Make(each.answersReportObject)}});
+        EXPECT_EQ(Between(GridMarkup(crossTab), "<div style=\"z-index:17;", "\"></div>"), each.bands);
+        EXPECT_EQ(Between(RenderObject(crossTab, {.schema = TavirelHtmlOutputSchema_Html32}),
+                          R"(<tr height="100%" valign="top">)", "</tr>"),
+                  each.rows32);
+    }
+}
+
 TEST(CrossTab, RaisesTheBandsOfTheTopLayer)
 {
     const auto crossTab =

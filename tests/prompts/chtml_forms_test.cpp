@@ -38,6 +38,9 @@ TEST(CHtmlForms, ParameterFormHasAFieldOnlyForASingleTextOrNumber)
     }
     expectFields({.name = L"PIN", .editMask = L"Password", .rangeKind = ParameterValueRangeKind_DiscreteAndRange},
                  "PIN : \r\n\t<INPUT TYPE=\"Password\" name=\"promptex-PIN\" VALUE=\"\"><br>");
+    // One of the report's own values, not a secret of the user's.
+    expectFields({.name = L"PIN", .editMask = L"Password", .allowCustomValues = false, .offered = {{.text = L"4711"}}},
+                 "PIN : \r\n\t<INPUT TYPE=\"Text\" name=\"promptex-PIN\" VALUE=\"\"><br>");
     expectFields({.type = ParameterValueType_Date}, "<br>");
     expectFields({.rangeKind = ParameterValueRangeKind_Range}, "<br>");
     const RefuseInterface foreign(IID_IParameterField);

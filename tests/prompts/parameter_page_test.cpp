@@ -216,16 +216,41 @@ TEST(ParameterPage, StatesTheEditMaskOrElseBothLimits)
                             " This parameter has an Edit Mask: &gt;&#233;."));
 }
 
-TEST(ParameterPage, NeverWritesTheValuesOfAPasswordBox)
+TEST(ParameterPage, ShowsNoValueInAPasswordBoxButOffersThoseOfAFixedPassword)
 {
-    ParameterSpec secret{.editMask = L"PassWord",
-                         .rangeKind = ParameterValueRangeKind_DiscreteAndRange,
-                         .offered = {{.text = L"s3cret"}}};
-    for (const bool allowCustomValues : {true, false}) {
-        secret.allowCustomValues = allowCustomValues;
-        const std::string page = PageOf(secret);
-        EXPECT_THAT(Between(page, "\"promptTextBox\" type=\"", "\""), ElementsAre("password", "password", "password"));
-        EXPECT_THAT(page, Not(HasSubstr("s3cret")));
+    constexpr char kHead[] = "\r\t\t\t<TR><TD class=\"promptElement\" title=\"Discrete Value\">"
+                             "<SPAN class=promptElementText>Discrete Value</SPAN></BR>"
+                             "\r\t\t\t<!--dropdown box if default values-->";
+    const struct {
+        bool allowCustomValues;
+        std::string dropdown, box, value;
+    } cases[] = {
+        {true, "", "password", ""},
+        {false,
+         "\r\t\t\t\t<SELECT class=\"promptDropDown\" name=\"PIN0SelectValue\" "
+         "onClick=\"setSelectedValue(this.form, 'PIN0SelectValue', 'PIN0DiscreteValue')\" "
+         "onChange=\"setSelectedValue(this.form, 'PIN0SelectValue', 'PIN0DiscreteValue')\" >"
+         "\r\t\t\t\t\t<option Value=\"4711\">4711</option>\r\t\t\t\t\t<option Value=\"0815\">0815</option>"
+         "\r\t\t\t\t</SELECT>",
+         "hidden", "4711"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.allowCustomValues);
+        ParameterSpec pin{.name = L"PIN",
+                          .editMask = L"PassWord",
+                          .allowCustomValues = each.allowCustomValues,
+                          .offered = {{.text = L"4711"}, {.text = L"0815"}}};
+        EXPECT_THAT(
+            Between(PageOf(pin), "<!--Discrete Element-->", "\r\t\t</TABLE>"),
+            ElementsAre(kHead + each.dropdown + "\r\t\t\t<INPUT class=\"promptTextBox\" type=\"" + each.box +
+                        "\" title=\"Discrete Value\" name=\"PIN0DiscreteValue\" value=\"" + each.value +
+                        "\" Maxlength=\"65535\" SIZE=\"40\" onKeyPress=\"checkValue(event)\">\r\t\t\t</TD></TR>"));
+
+        pin.rangeKind = ParameterValueRangeKind_Range;
+        const std::string range = PageOf(pin);
+        EXPECT_THAT(Between(range, "\"promptTextBox\" type=\"", "\""), ElementsAre(each.box, each.box));
+        EXPECT_THAT(Between(range, "Bound\" value=\"", "\""), ElementsAre(each.value, each.value));
+        EXPECT_EQ(Options(range).size(), each.allowCustomValues ? 0u : 4u);
     }
 }
 

@@ -109,6 +109,20 @@ private:
     static inline std::atomic<long> s_liveCount = 0;
 };
 
+// The identifier under which an object answers `Interface`.
+template <class Interface>
+const IID& AnsweredIid()
+{
+    return __uuidof(Interface);
+}
+
+// A cross-tab's background has no identifier of its own: it is what the background hands out for IReportObject.
+template <>
+inline const IID& AnsweredIid<IGridCell>()
+{
+    return __uuidof(IReportObject);
+}
+
 // An object with the listed interfaces. It also answers IDispatch and IReportObject when the first derives from them.
 template <class Primary, class... Others>
 class EngineObject : public Primary, public Others..., public EngineObjectBase {
@@ -161,7 +175,7 @@ private:
     Interface* As([[maybe_unused]] REFIID iid)
     {
         if constexpr (std::is_base_of_v<Interface, Listed>)
-            return iid == __uuidof(Interface) ? static_cast<Listed*>(this) : nullptr;
+            return iid == AnsweredIid<Interface>() ? static_cast<Listed*>(this) : nullptr;
         else
             return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "layout/html32/grid_table32.h"
 
 #include "com/items.h"
+#include "layout/grid_bands.h"
 #include "layout/html32/row_sweep.h"
 
 namespace folvane {
@@ -68,11 +69,11 @@ void GridTable32::BuildGridTable(ICrossTabObject* crossTab)
 
 void GridTable32::FillGridCells(ICrossTabObject* crossTab)
 {
-    for (IGridCell& background : ReadableItems<IGridCell>(GetOr(crossTab, &ICrossTabObject::get_Cells))) {
+    ForEachGridBand(crossTab, [&](IGridCell& background) {
         AddBand(background);
         if (const auto position = Query<IGridCellPosition>(background))
             AddBlock(*position);
-    }
+    });
 }
 
 /// A row band without a colour clears that of an earlier one; a column band without a colour changes nothing.
