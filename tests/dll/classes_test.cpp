@@ -106,7 +106,7 @@ std::vector<ClassFacts> Classes()
         {"RptGroupTreeRndrer", Iids<IReportGroupTreeRenderer, Base, Helper>(), Sinks::Accepted, kTree},
         {"TVGridRndrer", Iids<ITVGridRenderer, Base, Helper>(), Sinks::Accepted, kBase, Iids<ITVGridRenderer>(), false},
         {"ToolbarRndrer", Iids<IToolbarRenderer, Base>(), Sinks::Accepted, kToolbar},
-        {"MenuToolbarRndrer", Iids<IToolbarRenderer, Base>(), Sinks::EmptyContainer, kToolbar},
+        {"MenuToolbarRndrer", Iids<IToolbarRenderer, Base>(), Sinks::Accepted, kToolbar},
         {"CreditsRndrer", Iids<ICreditsRenderer, Base>(), Sinks::NoContainer,
          kBase + Defaults{{"Top", "0"}, {"Left", "0"}, {"Height", "0"}, {"Width", "0"}}},
         {"ExportDialogRndrer", Iids<IExportDialogRenderer, IDialogRendererBase, Base>(), Sinks::NoContainer, kDialog},
@@ -125,7 +125,13 @@ std::vector<ClassFacts> Classes()
          Sinks::EmptyContainer,
          {{"OutputSchema", "2"}, {"ThreadProtection", "fails"}}},
         {"TavirelReportDeviceInfo", Iids<ITavirelReportDeviceInfo>(), Sinks::EmptyContainer, kDevice},
-        {"StyleSheetManager", Iids<IStyleSheetManager>(), Sinks::EmptyContainer, {{"FirstStyleSheet", "-1"}}},
+        {"StyleSheetManager",
+         Iids<IStyleSheetManager>(),
+         Sinks::Accepted,
+         {{"FirstStyleSheet", "-1"}},
+         Iids<IStyleSheetManager>(),
+         true,
+         DIID__IStyleSheetManagerEvents},
     };
 }
 
