@@ -1,6 +1,7 @@
 from urllib.parse import unquote
 
 from selenium.webdriver import ActionChains, Keys
+from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select
 
 from browser import BrowserTest
@@ -68,6 +69,18 @@ class Samples(NavigationTest):
     def test_a_click_on_the_credits_returns(self):
         self.open("demo/credits.html")
         self.assertEqual(self.sent_by(self.find("#creditsDiv")), "tb=return")
+
+
+class Events(NavigationTest):
+    def test_a_hosts_sink_boxes_each_row_and_styles_the_tree(self):
+        self.open("pages/tree-events.html")
+        rows = self.find_all("div.tvgrptr > div.host-row")
+        self.assertEqual([row.text for row in rows],
+                         ["Americas", "Europe", "Germany", "France", "Lyon", "Paris", "Asia Pacific"])
+        self.assertTrue(all(row.find_elements(By.CSS_SELECTOR, "table") for row in rows))
+        self.assertEqual(self.script("return getComputedStyle(arguments[0]).borderLeftStyle", rows[0]), "solid")
+        self.assertEqual(self.find("#rows").text, "7 rows")
+        self.assertEqual(self.sent_by(self.shown("div.host-row a", "Paris")), "grp=1-1-1&drillname=Paris")
 
 
 class HostileText(NavigationTest):

@@ -82,6 +82,8 @@ struct ClassFacts {
     /// The default interface unless others are named.
     std::vector<IID> withErrorInfo = {interfaces.front()};
     bool isAggregatable = true;
+    /// The one event interface that an accepting class has a connection point for.
+    IID events = DIID__IFolvaneEvents;
 
     friend void PrintTo(const ClassFacts& facts, std::ostream* out) { *out << facts.progIdWord; }
 };
@@ -101,10 +103,10 @@ std::vector<ClassFacts> Classes()
          Iids<Parts>()},
         {"RptMobileRndrer", Iids<IReportMobileRenderer, Parts, Content, Base, Helper>(), Sinks::EmptyContainer,
          kParts + Defaults{{"CanRenderStyleLink", "0"}}},
-        {"RptGroupTreeRndrer", Iids<IReportGroupTreeRenderer, Base>(), Sinks::EmptyContainer, kTree},
+        {"RptGroupTreeRndrer", Iids<IReportGroupTreeRenderer, Base, Helper>(), Sinks::Accepted, kTree},
         {"TVGridRndrer", Iids<ITVGridRenderer, Base, Helper>(), Sinks::Accepted, kBase, Iids<ITVGridRenderer>(), false},
         {"ToolbarRndrer", Iids<IToolbarRenderer, Base>(), Sinks::Accepted, kToolbar},
-        {"MenuToolbarRndrer", Iids<IToolbarRenderer, Base>(), Sinks::EmptyContainer, kToolbar},
+        {"MenuToolbarRndrer", Iids<IToolbarRenderer, Base>(), Sinks::Accepted, kToolbar},
         {"CreditsRndrer", Iids<ICreditsRenderer, Base>(), Sinks::NoContainer,
          kBase + Defaults{{"Top", "0"}, {"Left", "0"}, {"Height", "0"}, {"Width", "0"}}},
         {"ExportDialogRndrer", Iids<IExportDialogRenderer, IDialogRendererBase, Base>(), Sinks::NoContainer, kDialog},
@@ -123,7 +125,13 @@ std::vector<ClassFacts> Classes()
          Sinks::EmptyContainer,
          {{"OutputSchema", "2"}, {"ThreadProtection", "fails"}}},
         {"TavirelReportDeviceInfo", Iids<ITavirelReportDeviceInfo>(), Sinks::EmptyContainer, kDevice},
-        {"StyleSheetManager", Iids<IStyleSheetManager>(), Sinks::EmptyContainer, {{"FirstStyleSheet", "-1"}}},
+        {"StyleSheetManager",
+         Iids<IStyleSheetManager>(),
+         Sinks::Accepted,
+         {{"FirstStyleSheet", "-1"}},
+         Iids<IStyleSheetManager>(),
+         true,
+         DIID__IStyleSheetManagerEvents},
     };
 }
 
@@ -237,7 +245,18 @@ TEST_P(Class, AnswersItsInterfacesWithOneIdentityAndRefusesTheRest)
     EXPECT_EQ(Ask(*object, GetParam().interfaces.front()).Get(), object.Get());
 }
 
-TEST_P(Class, OffersAConnectionPointOnlyWhereItFiresEvents)
+/// Answers only for the event interface `Events`, and ignores every call.
+template <class Events>
+struct Deaf : Events {
+    using InterfaceMap = Interfaces<Events>;
+
+    HRESULT GetTypeInfoCount(UINT*) noexcept final { return E_NOTIMPL; }
+    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) noexcept final { return E_NOTIMPL; }
+    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) noexcept final { return E_NOTIMPL; }
+    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) noexcept final { return S_OK; }
+};
+
+TEST_P(Class, OffersAConnectionPointOnlyForItsOwnEvents)
 {
     const auto container = Query<IConnectionPointContainer>(NewObject());
     ASSERT_EQ(bool(container), GetParam().sinks != Sinks::NoContainer);
@@ -245,21 +264,28 @@ TEST_P(Class, OffersAConnectionPointOnlyWhereItFiresEvents)
         return;
 
     const bool accepts = GetParam().sinks == Sinks::Accepted;
+    const IID& events = GetParam().events;
     ComPtr<IConnectionPoint> found, listed;
-    EXPECT_EQ(container->FindConnectionPoint(DIID__IToolbarRendererEvents, found.Put()), CONNECT_E_NOCONNECTION);
-    EXPECT_EQ(container->FindConnectionPoint(DIID__IFolvaneEvents, found.Put()),
-              accepts ? S_OK : CONNECT_E_NOCONNECTION);
+    for (const IID& iid :
+         Iids<_IFolvaneEvents, _IToolbarRendererEvents, _IReportGroupTreeRendererEvents, _IStyleSheetManagerEvents>()) {
+        ComPtr<IConnectionPoint> point;
+        EXPECT_EQ(container->FindConnectionPoint(iid, point.Put()),
+                  accepts && iid == events ? S_OK : CONNECT_E_NOCONNECTION)
+            << std::hex << iid.Data1;
+        if (point)
+            found = point;
+    }
     Get(container, &IConnectionPointContainer::EnumConnectionPoints)->Next(1, listed.Put(), nullptr);
     EXPECT_TRUE(listed == found);
     if (!found)
         return;
     EXPECT_TRUE(Get(found, &IConnectionPoint::GetConnectionPointContainer) == container);
-    EXPECT_EQ(Get(found, &IConnectionPoint::GetConnectionInterface), DIID__IFolvaneEvents);
+    EXPECT_EQ(Get(found, &IConnectionPoint::GetConnectionInterface), events);
 
-    struct Deaf : DispatchSink {
-        HRESULT OnEvent(const Event&) override { return S_OK; }
-    };
-    const DWORD cookie = Get(found, &IConnectionPoint::Advise, MakeObject<Deaf>().Get());
+    const ComPtr<IUnknown> sink = events == DIID__IStyleSheetManagerEvents
+                                      ? ComPtr<IUnknown>(MakeObject<Deaf<_IStyleSheetManagerEvents>>())
+                                      : ComPtr<IUnknown>(MakeObject<Deaf<_IFolvaneEvents>>());
+    const DWORD cookie = Get(found, &IConnectionPoint::Advise, sink.Get());
     EXPECT_EQ(cookie, 1U);
     EXPECT_EQ(found->Unadvise(cookie), S_OK);
 }

@@ -1,4 +1,5 @@
 #include "navigation_support.h"
+#include "support/event_sink.h"
 
 namespace folvane::test {
 namespace {
@@ -48,6 +49,14 @@ TEST(MenuToolbar, GivesEachItemACell)
               "<table class=\"\" cellspacing=0 cellpadding=0>\r\n<tr>\r\n<td></td>\r\n</tr>\r\n</table>\r\n");
     EXPECT_THAT(Rendered(MenuRenderer(), MakeToolbar({.verticalAlignment = L"a\tb=c>"})),
                 HasSubstr("<tr valign=a&#9;b=c&gt;>"));
+}
+
+TEST(MenuToolbar, AcceptsASinkAndFiresItNothing)
+{
+    const auto renderer = MenuRenderer();
+    const EventSink sink(renderer);
+    Render(renderer, MakeToolbar({.items = {ToolbarButton({.command = L"export"})}}));
+    EXPECT_THAT(sink.Events(), ElementsAre());
 }
 
 TEST(MenuToolbar, ButtonsAndTextBoxes)

@@ -52,6 +52,13 @@ bool HasLoadedChildren(IGroupTreeNode& node)
 
 void CGroupTreeNodeRenderer::Render()
 {
+    m_events.FireBeforeRenderObject(m_node, m_tree.out);
+    WriteRow();
+    m_events.FireAfterRenderObject(m_node, m_tree.out);
+}
+
+void CGroupTreeNodeRenderer::WriteRow()
+{
     UpdateIndentPattern();
     m_row.Clear();
     if (m_tree.canUseScript) {

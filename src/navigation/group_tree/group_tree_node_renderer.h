@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/object_events.h"
 #include "framework/viewer_command_url.h"
 
 #include <engine.h>
@@ -40,14 +41,17 @@ class CGroupTreeNodeRenderer {
 public:
     /// Rendering adds the node's own column to the indent pattern of `position`, for its children.
     CGroupTreeNodeRenderer(GroupTreeOutput& tree, IGroupTreeNode& node, NodePosition& position) noexcept
-        : m_tree(tree), m_row(tree.row), m_node(node), m_position(position)
+        : m_tree(tree), m_row(tree.row), m_node(node), m_position(position), m_events(tree.renderer)
     {
     }
 
-    virtual void Render();
+    /// The row between the node's BeforeRenderObject and AfterRenderObject. A sink may write before and after it.
+    void Render();
 
 protected:
     ~CGroupTreeNodeRenderer() = default;
+
+    virtual void WriteRow();
 
     /// What the tree shows after a click on the junction.
     virtual std::wstring_view ExpandPath() const noexcept = 0;
@@ -65,6 +69,9 @@ protected:
     NodePosition& m_position;
 
 private:
+    /// Asks once per row whether sinks are connected; without them it fills and fires nothing.
+    ObjectEvents m_events;
+
     void UpdateIndentPattern();
     std::wstring_view DrawnIndentPattern() const noexcept;
     bool IsExpandable() const;

@@ -30,14 +30,16 @@ class CNotOnDisplayMenuGroupTreeNodeRenderer : public CNotOnDisplayGroupTreeNode
 public:
     using CNotOnDisplayGroupTreeNodeRenderer::CNotOnDisplayGroupTreeNodeRenderer;
 
-    void Render() override { WriteMenuRecord(false); }
+private:
+    void WriteRow() override { WriteMenuRecord(false); }
 };
 
 class COnDisplayMenuGroupTreeNodeRenderer : public COnDisplayGroupTreeNodeRenderer {
 public:
     using COnDisplayGroupTreeNodeRenderer::COnDisplayGroupTreeNodeRenderer;
 
-    void Render() override
+private:
+    void WriteRow() override
     {
         WriteMenuRecord(Get(m_node, &IGroupTreeNode::get_ChildCount) > 0 || HasLoadedChildren(m_node));
     }

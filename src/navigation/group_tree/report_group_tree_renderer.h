@@ -5,13 +5,15 @@
 
 namespace folvane {
 
-/// A report's groups as a navigation tree, expanded along one path. It offers no connection point, so its rows fire
-/// no events.
+/// A report's groups as a navigation tree, expanded along one path. Besides the pipeline's events, each row fires
+/// BeforeRenderObject and AfterRenderObject with its node as the object.
 class CReportGroupTreeRenderer : public IReportRenderBaseImpl<IReportGroupTreeRenderer>,
                                  public SupportsErrorInfo<IReportGroupTreeRenderer> {
 public:
-    using InterfaceMap =
-        Interfaces<IReportGroupTreeRenderer, IReportRenderBase, IConnectionPointContainer, ISupportErrorInfo>;
+    using InterfaceMap = Interfaces<IReportGroupTreeRenderer, IReportRenderBase, IRenderObjectEventHelper,
+                                    IConnectionPointContainer, ISupportErrorInfo>;
+
+    CReportGroupTreeRenderer() noexcept { AcceptSinks(); }
 
     FOLVANE_EXACT_FLAG_PROPERTY(EnableNavigation, m_enableNavigation)
     FOLVANE_PROPERTY(IsMenuFormat, VARIANT_BOOL, m_isMenuFormat)
