@@ -1,6 +1,7 @@
 #include "engine/subreports.h"
 
 #include "engine/base/report_object_base.h"
+#include "engine/page.h"
 
 namespace folvane::sample {
 namespace {
@@ -28,11 +29,18 @@ public:
     STDMETHODIMP get_LinkText(BSTR* out) override { return this->Answer(out, *m_subreport.linkText); }
 
     // An override for the in-place form only.
-    STDMETHODIMP get_Content(IReportPageContent** out) { return this->Answer(out, m_subreport.content); }
+    STDMETHODIMP get_Content(IReportPageContent** out)
+    {
+        return this->Answer(out, m_enclosingPage ? m_enclosingPage : m_subreport.content.Get());
+    }
+
+    // Uncounted: the page holds this object.
+    void ShowEnclosingPage(IReportPageContent& page) noexcept { m_enclosingPage = &page; }
 
 private:
     ComPtr<IOTVRuntimeFontColor> m_font;
     SubreportSpec m_subreport;
+    IReportPageContent* m_enclosingPage = nullptr;
 };
 
 } // namespace
@@ -45,6 +53,15 @@ ObjectPtr InPlaceSubreport(ObjectSpec object, SubreportSpec subreport)
 ObjectPtr OnDemandSubreport(ObjectSpec object, SubreportSpec subreport)
 {
     return NewObject<SubreportObject<ISubreportInstance>>(std::move(object), std::move(subreport));
+}
+
+ComPtr<IReportPageContent> PageHoldingItself(ObjectSpec object)
+{
+    auto* const subreport = new SubreportObject<ISubreportContentSource>(std::move(object), {.name = L"self"});
+    const ComPtr<ISubreportObject> held(subreport);
+    auto page = PageOf({held});
+    subreport->ShowEnclosingPage(*page);
+    return page;
 }
 
 } // namespace folvane::sample

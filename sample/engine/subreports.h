@@ -13,5 +13,7 @@ struct SubreportSpec {
 
 ObjectPtr InPlaceSubreport(ObjectSpec object = {}, SubreportSpec subreport = {});
 ObjectPtr OnDemandSubreport(ObjectSpec object = {}, SubreportSpec subreport = {});
+// A page whose one object is an in-place subreport named "self" that shows this very page.
+ComPtr<IReportPageContent> PageHoldingItself(ObjectSpec object = {});
 
 } // namespace folvane::sample

@@ -47,6 +47,9 @@ public:
     ComPtr<IOTVFontColorManager> FontColorRegistry() const;
     ComPtr<IOTVAdornmentManager> AdornmentRegistry() const noexcept;
 
+    /// How many report objects enclose the one being written, itself included.
+    int& ObjectDepth() noexcept { return m_objectDepth; }
+
     /// Made once, so that the script and the calls of it agree whatever changes in between.
     const std::wstring& BuildGraphDrilldownFunctionName();
 
@@ -66,6 +69,7 @@ private:
     ContentProperties m_content;
     PageProperties m_page;
     std::wstring m_graphDrilldownFunctionName;
+    int m_objectDepth = 0;
 };
 
 } // namespace folvane

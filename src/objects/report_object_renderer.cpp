@@ -1,5 +1,6 @@
 #include "objects/report_object_renderer.h"
 
+#include "com/depth_limit.h"
 #include "objects/style_writers.h"
 
 namespace folvane {
@@ -21,6 +22,8 @@ bool NeedsNoWrap(ITavirelReportDeviceInfo& device)
 
 void ReportObjectRenderer::Render(IReportObject& model, const Placement& placement, Markup& out)
 {
+    // Subreports and grids render their objects through here again.
+    const DepthGuard level(m_renderer.ObjectDepth(), kObjectNesting);
     m_placement = placement;
     m_events.FireBeforeRenderObject(model, out);
     const ReportObject object(model);

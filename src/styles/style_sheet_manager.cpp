@@ -1,5 +1,6 @@
 #include "styles/style_sheet_manager.h"
 
+#include "com/depth_limit.h"
 #include "com/items.h"
 
 #include <engine.h>
@@ -26,6 +27,7 @@ public:
 
     void WalkObject(IReportObject& object)
     {
+        const DepthGuard level(m_depth, kObjectNesting);
         // Such an object takes its looks from the host's own style sheet, and so does everything in it.
         const auto info = Query<IReportObjectDisplayInfo>(object);
         if (info && !Get(info, &IReportObjectDisplayInfo::get_StyleSheetName).empty())
@@ -98,6 +100,7 @@ private:
 
     COTVFontColorManager& m_fontColors;
     COTVAdornmentManager& m_adornments;
+    int m_depth = 0;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/samples/sales_report.h"
 #include "support/image_files.h"
 #include "support/resource_use.h"
+#include "support/server_stack.h"
 #include "support/support.h"
 
 #include <latch>
@@ -83,6 +84,17 @@ TEST(Threads, GetALoneThreadsPagesFromTheFirstUseOn)
             EXPECT_GE(responses[thread].files.size(), 2u);
             ExpectSame(responses[thread], Serve(requestOf(thread), folders[thread]));
         }
+    }
+}
+
+TEST(Threads, AServerThreadOutlivesASubreportThatShowsItsOwnPage)
+{
+    for (const auto schema : {TavirelHtmlOutputSchema_Html40, TavirelHtmlOutputSchema_Html32}) {
+        OnServerStack([&] {
+            const auto renderer = CreateRendererFor<IReportContentRenderer>(CLSID_ReportPageRenderer);
+            renderer->put_OutputSchema(schema);
+            EXPECT_EQ(RenderFailure(renderer, PageHoldingItself()).code, E_FAIL);
+        });
     }
 }
 

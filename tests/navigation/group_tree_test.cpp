@@ -1,4 +1,5 @@
 #include "navigation_support.h"
+#include "support/server_stack.h"
 
 #include <regex>
 
@@ -234,6 +235,36 @@ TEST(GroupTree, AFailureNamesEachLevelOnItsWay)
     for (const auto& [member, nth, steps] : cases) {
         const FailCall fault(member, E_ACCESSDENIED, {.nth = nth});
         EXPECT_EQ(FailedSteps(TreeRenderer(Form::Script, L"1-1"), World()), steps);
+    }
+}
+
+TEST(GroupTree, OpensSixtyFourLevelsOnAServerStackAndFailsDeeper)
+{
+    for (const int levels : {64, 65}) {
+        SCOPED_TRACE(levels);
+        GroupSpec group = {.name = L"deepest"};
+        std::wstring path = L"0";
+        for (int level = 1; level < levels; ++level) {
+            group = {.name = L"g", .children = {std::move(group)}};
+            path += L"-0";
+        }
+        const auto tree = MakeGroupTree({.groups = {std::move(group)}});
+        OnServerStack([&] {
+            const RichErrors richErrors;
+            Bstr markup;
+            const HRESULT code = TreeRenderer(Form::Script, path)->Render(tree.Get(), markup.Put());
+            if (levels == 64) {
+                EXPECT_EQ(code, S_OK);
+                EXPECT_THAT(Readable(markup), HasSubstr("'deepest', 'deepest', 'tvgrplvl64', \"\");\r\n</script>"));
+                return;
+            }
+            EXPECT_EQ(code, E_FAIL);
+            EXPECT_EQ(markup.Get(), nullptr);
+            const std::vector<ErrorLink> chain = RichErrors::Chain();
+            ASSERT_FALSE(chain.empty());
+            EXPECT_EQ(chain.front().failure, (Failure{E_FAIL, "RenderContent failed"}));
+            EXPECT_EQ(chain.back().failure, (Failure{E_FAIL, "The groups are nested deeper than 64 levels"}));
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "navigation/group_tree/report_group_tree_renderer.h"
 
+#include "com/depth_limit.h"
 #include "framework/debug_info.h"
 #include "localization/texts.h"
 #include "navigation/group_tree/node_paths.h"
@@ -11,6 +12,9 @@ namespace folvane {
 namespace {
 
 constexpr size_t kJunctionTextCapacity = 64;
+/// The walk goes a level down for each number of the displayed path that finds a group with children. A level takes
+/// up to 0.9 KB of stack, so 64 levels peak near 64 KB of a 256 KB stack; no report groups so deeply.
+constexpr DepthLimit kGroupNesting = {64, L"groups"};
 
 NodePosition ChildPosition(const NodePosition& parent, long index, long count)
 {
@@ -95,6 +99,8 @@ void CReportGroupTreeRenderer::RenderNode(IGroupTreeNode& node, const NodePositi
     NamedStep(L"RenderNode failed", ProductLCID(), [&] {
         const auto children = Get(node, &IGroupTreeNode::get_Children);
         const long count = children ? Get(children, &IReportObjectCollection::get_Count) : 0;
+        if (count > 0)
+            CheckDepth(static_cast<int>(position.depth), kGroupNesting);
         const long expandIndex = position.depth < m_groupPathNumbers.size() ? m_groupPathNumbers[position.depth] : -1;
         for (long index = 0; index < count; ++index) {
             NodePosition childPosition = ChildPosition(position, index, count);
