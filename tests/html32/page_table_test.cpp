@@ -130,15 +130,22 @@ TEST(PageTable, InTheContinuousLayoutClosesUpOverDroppedHeadersAndFooters)
     const struct {
         VARIANT_BOOL needsPageSections;
         long number;
-        long lastNumber;
+        std::optional<long> lastNumber; // none when it cannot be read
         std::vector<std::string> shown;
     } cases[] = {
         {VARIANT_TRUE, 2, 3, {"top", "header", "body", "footer"}},
         {VARIANT_FALSE, 1, -1, {"top", "header", "body"}},
         {VARIANT_FALSE, 2, 3, {"top", "body"}},
         {VARIANT_FALSE, 3, 3, {"top", "body", "footer"}},
+        // Pages not yet counted have no last page, not even page -1. What cannot be read is 0.
+        {VARIANT_FALSE, -1, -1, {"top", "body"}},
+        {VARIANT_FALSE, 3, std::nullopt, {"top", "body"}},
+        {VARIANT_FALSE, 0, std::nullopt, {"top", "body", "footer"}},
     };
     for (const auto& [needsPageSections, number, lastNumber, shown] : cases) {
+        std::optional<FailCall> unreadable;
+        if (!lastNumber)
+            unreadable.emplace("get_LastPageNumber");
         const auto renderer = Html32PageRenderer();
         renderer->put_NeedRenderPageSection(needsPageSections);
         std::string rows = WidthRow({"100.000"});
@@ -146,7 +153,7 @@ TEST(PageTable, InTheContinuousLayoutClosesUpOverDroppedHeadersAndFooters)
             rows += Tr(CellOf(name));
 
         EXPECT_EQ(RenderPage({.number = number,
-                              .lastNumber = lastNumber,
+                              .lastNumber = lastNumber.value_or(0),
                               .sections = {section(L"top", ReportSectionKind_Ordinary),
                                            section(L"header", ReportSectionKind_PageHeader),
                                            section(L"body", ReportSectionKind_Ordinary),
