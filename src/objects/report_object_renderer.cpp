@@ -19,6 +19,11 @@ bool NeedsNoWrap(ITavirelReportDeviceInfo& device)
 
 } // namespace
 
+bool ObjectsWriteNowrap(ContentRendererCore& renderer)
+{
+    return renderer.Role() == ContentRole::Page && NeedsNoWrap(renderer.Device());
+}
+
 void ReportObjectRenderer::Render(IReportObject& model, const Placement& placement, Markup& out)
 {
     m_placement = placement;
@@ -61,7 +66,7 @@ void ReportObjectRenderer::Render(IReportObject& model, const Placement& placeme
 
 void ReportObjectRenderer::OpenObjectElement(const ReportObject& object, Markup& out)
 {
-    if (m_renderer.Role() == ContentRole::Page && NeedsNoWrap(m_renderer.Device()))
+    if (ObjectsWriteNowrap(m_renderer))
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Nowrap, L"true");
     // Report parts are laid out as table cells.
     out.RenderBeginTag(m_renderer.Role() == ContentRole::Parts ? TavirelHtmlTextWriterTag_Td : GetObjectTag(object));
