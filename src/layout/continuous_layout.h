@@ -13,10 +13,10 @@ ComPtr<IReportSection> SectionAt(IReportObjectCollection* sections, long index) 
 
 /// An engine that has not counted its pages yet gives -1 for the last page number.
 enum class UncountedPages {
-    /// The page body takes such a page -1 of -1 for the last page, and an unreadable count for -1.
+    /// The page body then takes page -1 for the last page, and an unreadable count for -1.
     EndOnPageMinusOne,
-    /// The HTML 3.2 table takes no page of them for the last, and reads an unreadable count as 0, as every number it
-    /// cannot read.
+    /// The HTML 3.2 table then takes no page for the last, and reads an unreadable count as 0, as every number that
+    /// it cannot read.
     HaveNoLastPage,
 };
 

@@ -37,7 +37,7 @@ void FolvaneEventSink::Handle(const Event& event)
 
 void FolvaneEventSink::OnBeforeRenderObjectTag(const Event& event)
 {
-    // The objects of a subreport or of an OLAP header stand in a table of their own.
+    // An object of a subreport or of an OLAP header stands in a table of its own, whose sink dresses its cell.
     if (t_innermost != this)
         return;
     Markup out = WriterOf(event.Context<IBeforeRenderObjectTagEventProperties>());
