@@ -12,12 +12,17 @@ ComPtr<IReportSection> SectionAt(IReportObjectCollection* sections, long index) 
     return Query<IReportSection>(GetOr(sections, &IReportObjectCollection::get_Item, index));
 }
 
-ContinuousLayout::ContinuousLayout(IReportPageContent& page)
+ContinuousLayout::ContinuousLayout(IReportPageContent& page, UncountedPages uncounted)
 {
-    constexpr long kNotYetKnown = -1;
+    constexpr long kNotYetCounted = -1;
     const long number = GetOr(page, &IReportPageContent::get_PageNumber);
     m_isFirstPage = number == 1;
-    m_isLastPage = number == GetOr(page, &IReportPageContent::get_LastPageNumber, kNotYetKnown);
+    if (uncounted == UncountedPages::EndOnPageMinusOne) {
+        m_isLastPage = number == GetOr(page, &IReportPageContent::get_LastPageNumber, kNotYetCounted);
+    } else {
+        const long last = GetOr(page, &IReportPageContent::get_LastPageNumber);
+        m_isLastPage = last != kNotYetCounted && number == last;
+    }
     MeasureSections(GetOr(page, &IReportPageContent::get_Sections).Get());
 }
 

@@ -11,11 +11,20 @@ namespace folvane {
 /// Null where the collection has no such section.
 ComPtr<IReportSection> SectionAt(IReportObjectCollection* sections, long index) noexcept;
 
+/// An engine that has not counted its pages yet gives -1 for the last page number.
+enum class UncountedPages {
+    /// The page body then takes page -1 for the last page, and an unreadable count for -1.
+    EndOnPageMinusOne,
+    /// The HTML 3.2 table then takes no page for the last, and reads an unreadable count as 0, as every number that
+    /// it cannot read.
+    HaveNoLastPage,
+};
+
 /// A page as one stretch of an unbroken report: the page header stays on the first page only and the page footer on
 /// the last, and boxes and lines are cut to the band that remains.
 class ContinuousLayout {
 public:
-    explicit ContinuousLayout(IReportPageContent& page);
+    explicit ContinuousLayout(IReportPageContent& page, UncountedPages uncounted = UncountedPages::EndOnPageMinusOne);
 
     bool Drops(IReportSection& section) const noexcept;
 

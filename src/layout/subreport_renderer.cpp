@@ -82,7 +82,7 @@ void SubreportRenderer::RenderLinkCell(const ReportObject& object, ISubreportObj
     const auto writeFont = [&] { WriteFontClass(fontColor.Get(), object.styleSheetName, FontColorRegistry(), out); };
     const auto writeText = [&] {
         const SubreportTexts texts(object);
-        out.Write(Join(Encoded{EscapeElementText, texts.OrName(texts.linkText)}));
+        out.Write(Join(Encoded{EscapeTagStart, texts.OrName(texts.linkText)}));
     };
 
     writeFont();

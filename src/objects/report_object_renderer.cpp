@@ -20,6 +20,11 @@ bool NeedsNoWrap(ITavirelReportDeviceInfo& device)
 
 } // namespace
 
+bool ObjectsWriteNowrap(ContentRendererCore& renderer)
+{
+    return renderer.Role() == ContentRole::Page && NeedsNoWrap(renderer.Device());
+}
+
 void ReportObjectRenderer::Render(IReportObject& model, const Placement& placement, Markup& out)
 {
     // Subreports and grids render their objects through here again.
@@ -64,7 +69,7 @@ void ReportObjectRenderer::Render(IReportObject& model, const Placement& placeme
 
 void ReportObjectRenderer::OpenObjectElement(const ReportObject& object, Markup& out)
 {
-    if (m_renderer.Role() == ContentRole::Page && NeedsNoWrap(m_renderer.Device()))
+    if (ObjectsWriteNowrap(m_renderer))
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Nowrap, L"true");
     // Report parts are laid out as table cells.
     out.RenderBeginTag(m_renderer.Role() == ContentRole::Parts ? TavirelHtmlTextWriterTag_Td : GetObjectTag(object));

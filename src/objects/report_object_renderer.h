@@ -9,6 +9,10 @@ namespace folvane {
 /// The host's name of a frame, or "_self" without one.
 const wchar_t* TargetOrSelf(const Bstr& target) noexcept;
 
+/// Whether the objects that this renderer drives give their own element a nowrap: in a page, for Internet Explorer
+/// and for a browser that is not known.
+bool ObjectsWriteNowrap(ContentRendererCore& renderer);
+
 /// Writes the element of one report object and fires its events; a subclass writes what stands inside.
 /// One instance serves all objects of its kind in a container.
 class ReportObjectRenderer {

@@ -38,10 +38,11 @@ const TypesetObjectRenderer::Link& TypesetObjectRenderer::ObjectLink(const Repor
     return m_link;
 }
 
-const TypesetObjectRenderer::Link& TypesetObjectRenderer::DrilldownLink(const ReportObject& object)
+const TypesetObjectRenderer::Link& TypesetObjectRenderer::DrilldownLink(const ReportObject& object,
+                                                                        std::wstring_view branch)
 {
     NoLink();
-    if (!CanDrillDown(object))
+    if (!CanDrillDown(object, branch))
         return m_link;
     m_link.target.AppendString(TargetOrSelf(Renderer().Properties().drilldownTarget));
     const Bstr query = GetDrilldownUrl(object);
@@ -51,9 +52,10 @@ const TypesetObjectRenderer::Link& TypesetObjectRenderer::DrilldownLink(const Re
     return m_link;
 }
 
-void TypesetObjectRenderer::GetSimpleDrilldownUrl(const ReportObject& object, WideStringBuilder& url)
+void TypesetObjectRenderer::GetSimpleDrilldownUrl(const ReportObject& object, std::wstring_view branch,
+                                                  WideStringBuilder& url)
 {
-    if (!CanDrillDown(object))
+    if (!CanDrillDown(object, branch))
         return;
     Bstr query = GetDrilldownUrl(object);
     Events().FireBeforeRenderDrilldown(query);
@@ -67,13 +69,11 @@ const WideStringBuilder& TypesetObjectRenderer::SimpleLinkUrl(const ReportObject
     return m_link.url;
 }
 
-bool TypesetObjectRenderer::CanDrillDown(const ReportObject& object) const
+bool TypesetObjectRenderer::CanDrillDown(const ReportObject& object, std::wstring_view branch) const
 {
-    if (!IsTrue(Renderer().Properties().enableDrilldown) ||
-        !IsTrue(GetOr(object.model, &IReportObject::get_CanDrillDown)))
-        return false;
-    const Bstr branch = object.Text(&IReportObjectDisplayInfo::get_DrillDownBranch);
-    return !branch.empty() && !IsCurrentDataContext(branch, Renderer());
+    return IsTrue(Renderer().Properties().enableDrilldown) &&
+           IsTrue(GetOr(object.model, &IReportObject::get_CanDrillDown)) && !branch.empty() &&
+           !IsCurrentDataContext(branch, Renderer());
 }
 
 void TypesetObjectRenderer::AppendCommand(std::wstring_view query, WideStringBuilder& url) const

@@ -19,10 +19,17 @@ protected:
     /// the url is empty. Each call fires the link's event again.
     const Link& NoLink() noexcept;
     const Link& ObjectLink(const ReportObject& object);
-    const Link& DrilldownLink(const ReportObject& object);
+    const Link& DrilldownLink(const ReportObject& object, std::wstring_view branch);
 
     /// For the schemas without link targets, where a sink sees the drill-down query and may replace it.
-    void GetSimpleDrilldownUrl(const ReportObject& object, WideStringBuilder& url);
+    void GetSimpleDrilldownUrl(const ReportObject& object, std::wstring_view branch, WideStringBuilder& url);
+
+    /// Read before the link is chosen, whichever it turns out to be, so that an engine that cannot give it fails the
+    /// object.
+    static Bstr DrilldownBranch(const ReportObject& object)
+    {
+        return object.Text(&IReportObjectDisplayInfo::get_DrillDownBranch);
+    }
     /// What `GetHyperlinkUrl` gives, in the same storage as the links above.
     const WideStringBuilder& SimpleLinkUrl(const ReportObject& object);
 
@@ -44,7 +51,7 @@ protected:
     bool IsMobile() const noexcept { return Renderer().Role() == ContentRole::Mobile; }
 
 private:
-    bool CanDrillDown(const ReportObject& object) const;
+    bool CanDrillDown(const ReportObject& object, std::wstring_view branch) const;
     void AppendCommand(std::wstring_view query, WideStringBuilder& url) const;
     bool CanRenderStyleLink() const;
 

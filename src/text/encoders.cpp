@@ -145,6 +145,11 @@ void EncodeHtmlText(std::wstring_view text, WideStringBuilder& out)
     Encode(text, out, AsciiSet(" <>"), AppendEntity);
 }
 
+void EscapeTagStart(std::wstring_view text, WideStringBuilder& out)
+{
+    Encode(text, out, AsciiSet("<"), AppendEntity);
+}
+
 void UrlEncode(std::wstring_view text, WideStringBuilder& out)
 {
     Encode(text, out, AsciiSet(" \"#%&'+/:;<=>?@[\\]^`{|}~"), AppendPercentCode);

@@ -18,6 +18,10 @@ void EscapeElementText(std::wstring_view text, WideStringBuilder& out);
 /// working. Not for attributes.
 void EncodeHtmlText(std::wstring_view text, WideStringBuilder& out);
 
+/// A report's text that is written as it stands: only "<" as an entity, since no other character can open or end an
+/// element there. "&" and ">" stay, so that what an author typed ("R&D", "&copy;") shows as typed. Not for attributes.
+void EscapeTagStart(std::wstring_view text, WideStringBuilder& out);
+
 // An attribute value in double quotes
 
 /// " & < > as entities. It serves for element text too.

@@ -51,10 +51,10 @@ inline ObjectPtr Named(const wchar_t* name, Area at, Flag visible = true)
     return Blank({.at = at, .toolTip = name, .visible = visible});
 }
 
-/// The first nowrap is the cell's and the second the object's own.
+/// An object's cell. For Internet Explorer its nowrap is the object's own.
 inline std::string CellOf(const std::string& name, const std::string& spans = "")
 {
-    return R"(<td nowrap="true")" + spans + R"( title=")" + name + R"(" nowrap="true"></td>)" + "\r\n";
+    return "<td" + spans + R"( title=")" + name + R"(" nowrap="true"></td>)" + "\r\n";
 }
 
 } // namespace folvane::test

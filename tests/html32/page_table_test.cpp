@@ -1,10 +1,12 @@
 #include "html32/html32_markup.h"
+#include "markup/device_info.h"
 #include "markup/html_text_writer_object.h"
 #include "support/event_sink.h"
 
 #include "layout/html32/page_table32.h"
 
 #include <random>
+#include <regex>
 
 namespace folvane::test {
 namespace {
@@ -23,11 +25,11 @@ TEST(PageTable, HasABoundaryAtEveryEdgeAndACellForEveryVisibleObject)
                              Named(L"careless", {9, 9, 9, 9}, Flag::Raw(1))}),
               R"(<table border="0" cellpadding="0" cellspacing="0" width="100%">)"
               R"(<tr valign="top"><td width="33.333%"></td><td width="33.333%"></td><td width="33.333%"></td></tr>)"
-              R"(<tr valign="top"><td nowrap="true" colspan="2" title="wide" nowrap="true"></td>)"
+              R"(<tr valign="top"><td colspan="2" title="wide" nowrap="true"></td>)"
               "\r\n<td>&nbsp;</td></tr>"
-              R"(<tr valign="top"><td>&nbsp;</td><td nowrap="true" rowspan="2" title="tall" nowrap="true"></td>)"
+              R"(<tr valign="top"><td>&nbsp;</td><td rowspan="2" title="tall" nowrap="true"></td>)"
               "\r\n<td>&nbsp;</td></tr>"
-              R"(<tr valign="top"><td>&nbsp;</td><td nowrap="true" title="low" nowrap="true"></td>)"
+              R"(<tr valign="top"><td>&nbsp;</td><td title="low" nowrap="true"></td>)"
               "\r\n</tr></table>");
 }
 
@@ -130,15 +132,22 @@ TEST(PageTable, InTheContinuousLayoutClosesUpOverDroppedHeadersAndFooters)
     const struct {
         VARIANT_BOOL needsPageSections;
         long number;
-        long lastNumber;
+        std::optional<long> lastNumber; // none when it cannot be read
         std::vector<std::string> shown;
     } cases[] = {
         {VARIANT_TRUE, 2, 3, {"top", "header", "body", "footer"}},
         {VARIANT_FALSE, 1, -1, {"top", "header", "body"}},
         {VARIANT_FALSE, 2, 3, {"top", "body"}},
         {VARIANT_FALSE, 3, 3, {"top", "body", "footer"}},
+        // Pages not yet counted have no last page, not even page -1. What cannot be read is 0.
+        {VARIANT_FALSE, -1, -1, {"top", "body"}},
+        {VARIANT_FALSE, 3, std::nullopt, {"top", "body"}},
+        {VARIANT_FALSE, 0, std::nullopt, {"top", "body", "footer"}},
     };
     for (const auto& [needsPageSections, number, lastNumber, shown] : cases) {
+        std::optional<FailCall> unreadable;
+        if (!lastNumber)
+            unreadable.emplace("get_LastPageNumber");
         const auto renderer = Html32PageRenderer();
         renderer->put_NeedRenderPageSection(needsPageSections);
         std::string rows = WidthRow({"100.000"});
@@ -146,7 +155,7 @@ TEST(PageTable, InTheContinuousLayoutClosesUpOverDroppedHeadersAndFooters)
             rows += Tr(CellOf(name));
 
         EXPECT_EQ(RenderPage({.number = number,
-                              .lastNumber = lastNumber,
+                              .lastNumber = lastNumber.value_or(0),
                               .sections = {section(L"top", ReportSectionKind_Ordinary),
                                            section(L"header", ReportSectionKind_PageHeader),
                                            section(L"body", ReportSectionKind_Ordinary),
@@ -154,6 +163,57 @@ TEST(PageTable, InTheContinuousLayoutClosesUpOverDroppedHeadersAndFooters)
                              renderer),
                   LayoutTable(rows));
     }
+}
+
+/// A host's own device, which does not take its browser for Internet Explorer.
+class NotExplorer : public CTavirelReportDeviceInfo {
+    HRESULT get_IsIE(VARIANT_BOOL* out) noexcept override
+    {
+        *out = VARIANT_FALSE;
+        return S_OK;
+    }
+};
+
+TEST(PageTable, GivesEachCellOneNowrapFromTheObjectOrElseFromTheTable)
+{
+    const auto subreport = InPlaceSubreport(
+        {.at = {2000, 0, 1000, 300}},
+        {.content = MakePage({.sections = {{.width = 1000, .objects = {Named(L"inner", {0, 0, 1000, 300})}}}})});
+    const auto notExplorer = MakeObject<NotExplorer>();
+    CheckHResult(notExplorer->InitWithoutRequest(BrowserMozilla1, Bstr(L"text/html").Get(), VARIANT_TRUE, 0));
+    const struct {
+        ComPtr<ITavirelReportDeviceInfo> device;
+        std::string wide;
+        std::string inner;
+    } cases[] = {
+        {MakeDevice(BrowserMozilla1), R"(<td colspan="2" title="wide" nowrap="true">)",
+         R"(<td title="inner" nowrap="true">)"},
+        {notExplorer, R"(<td nowrap="true" colspan="2" title="wide">)", R"(<td nowrap="true" title="inner">)"},
+    };
+    for (const auto& [device, wide, inner] : cases) {
+        const auto renderer = Html32PageRenderer();
+        CheckHResult(renderer->put_Device(device.Get()));
+        const std::string markup =
+            RenderPage({.sections = {{.width = 3000,
+                                      .objects = {Named(L"wide", {0, 0, 2000, 300}),
+                                                  Named(L"low", {1000, 300, 1000, 300}), subreport}}}},
+                       renderer);
+        EXPECT_THAT(markup, HasSubstr(wide));
+        EXPECT_THAT(markup, HasSubstr(inner));
+        EXPECT_FALSE(std::regex_search(markup, std::regex("nowrap[^>]*nowrap"))) << markup;
+    }
+}
+
+TEST(PageTable, GivesItsSpansToTheCellOfTheObjectAndNotToTheObjectsInside)
+{
+    // Objects one above the other in a cross-tab's cell, which a rowspan of their own would set side by side.
+    const auto crossTab =
+        CrossTab({.at = {0, 0, 1000, 600}},
+                 {.objects = {Field({.text = L"a", .cell = {0, 0}}), Field({.text = L"b", .cell = {0, 0}})}});
+    const std::string markup = RenderSection(2000, 600, {crossTab, Named(L"beside", {1000, 0, 1000, 300})});
+    EXPECT_THAT(markup, HasSubstr(R"(<td rowspan="2" nowrap="true"><table width="100%" height="100%">)"));
+    EXPECT_THAT(markup, HasSubstr(">a<"));
+    EXPECT_FALSE(std::regex_search(markup, std::regex("rowspan.*rowspan")));
 }
 
 TEST(PageTable, GivesBorderAndBackgroundToTheContentOrToATableAroundIt)

@@ -50,10 +50,9 @@ TEST(Subreport32, InPlaceIsATableInItsCellAndNeedsAPage)
     const auto subreport = InPlaceSubreport(
         {.at = kArea}, {.content = MakePage({.sections = {{.width = 1000, .objects = {Named(L"inner", kArea)}}}})});
 
-    // The inner object is given a nowrap by the cells of both tables.
-    const std::string inner = LayoutTable(WidthRow({"100.000"}) + Tr(CellOf("inner", R"( nowrap="true")")));
+    const std::string inner = LayoutTable(WidthRow({"100.000"}) + Tr(CellOf("inner")));
     EXPECT_EQ(RenderPage({.sections = {{.width = 1000, .objects = {subreport}}}}),
-              LayoutTable(WidthRow({"100.000"}) + Tr(R"(<td nowrap="true" nowrap="true">)" + inner + "</td>\r\n")));
+              LayoutTable(WidthRow({"100.000"}) + Tr(R"(<td nowrap="true">)" + inner + "</td>\r\n")));
 
     BenchOptions parts = kHtml32;
     parts.role = ContentRole::Parts;
@@ -67,8 +66,8 @@ TEST(Subreport32, ItsObjectsDoNotTakeTheSpansOfItsCell)
     const std::string markup =
         Rendered(Html32PageRenderer(), PageOf({subreport, Named(L"beside", {1000, 0, 10, 300})}));
 
-    EXPECT_THAT(markup, HasSubstr(R"(<td nowrap="true" rowspan="2" nowrap="true"><table)"));
-    EXPECT_THAT(markup, HasSubstr(CellOf("inner", R"( nowrap="true")")));
+    EXPECT_THAT(markup, HasSubstr(R"(<td rowspan="2" nowrap="true"><table)"));
+    EXPECT_THAT(markup, HasSubstr(CellOf("inner")));
 }
 
 } // namespace

@@ -37,9 +37,11 @@ TEST(OnDemandSubreport, IsATableWithItsLinkText)
 
 TEST(OnDemandSubreport, ShowsItsLinkTextOrElseItsNameAsText)
 {
+    // Written as the author typed it, but unable to open or end an element.
     const std::pair<SubreportSpec, const char*> cases[] = {
-        {{.name = L"n", .linkText = L"<b> \"R&D\""}, "&lt;b&gt; \"R&amp;D\""},
-        {{.name = L"</a>", .linkText = L""}, "&lt;/a&gt;"},
+        {{.name = L"n", .linkText = L"R&D > x &amp;"}, "R&D > x &amp;"},
+        {{.name = L"n", .linkText = L"<b> \"R&D\""}, "&lt;b> \"R&D\""},
+        {{.name = L"</a>", .linkText = L""}, "&lt;/a>"},
     };
     for (const auto& [subreport, text] : cases) {
         const std::string body = RenderedContent(MakePageRenderer(), PageWith({OnDemandSubreport({}, subreport)}));

@@ -78,6 +78,27 @@ TEST(ObjectLink, FollowsTheHostsSwitches)
     });
 }
 
+TEST(ObjectLink, ReadsTheBranchOfEveryFieldAndOfEveryTextWithoutALinkOfItsOwn)
+{
+    // In a page, so that the element's id, which holds the branch too, is not written.
+    const BenchOptions compactPage = {.schema = TavirelHtmlOutputSchema_cHtml};
+    const std::pair<ObjectPtr, bool> cases[] = {
+        {Field({.text = L"a"}), true},
+        {Field({.text = L"a", .hyperlink = L"u"}), true},
+        {TextWithFields({.text = L"a"}), true},
+        {TextWithFields({.text = L"a", .hyperlink = L"u"}), false},
+    };
+    const FailCall failure("get_DrillDownBranch");
+    for (const BenchOptions& options : {BenchOptions(), kUnidentified, compactPage}) {
+        for (const auto& [object, raises] : cases) {
+            if (raises)
+                EXPECT_THROW(RenderObject(object, options), _com_error);
+            else
+                EXPECT_NO_THROW(RenderObject(object, options));
+        }
+    }
+}
+
 TEST(DrillDownCommand, EncodesEachValueForTheBrowserAndThePrefix)
 {
     const auto field = Field({.text = L"a",

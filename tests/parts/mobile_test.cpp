@@ -116,7 +116,7 @@ TEST(CompactHtml, WritesLinksTheTitleAndOneRunOfParts)
             PartSet({{Part(L"a"), HiddenPart()}, {Part(L"b")}}, L"\"R&D\" </b> $")),
         "<a href=\"v?id=1&amp;pnav=prev#top\"> [Previous] </a>\r\n"
         "<a href=\"v?id=1&amp;pnav=next#top\"> [Next] </a>\r\n"
-        "<br><b>\"R&amp;D\" &lt;/b&gt; $</b><p id=\"a\"></p>\r\n    <p id=\"b\"></p>\r\n  ");
+        "<br><b>\"R&D\" &lt;/b> $</b><p id=\"a\"></p>\r\n    <p id=\"b\"></p>\r\n  ");
     EXPECT_EQ(Rendered(CompactRenderer({.title = true, .next = true}), PartSet({})),
               "<a href=\"pnav=next\"> [Next] </a>\r\n<br>");
     EXPECT_EQ(Rendered(CompactRenderer(), PartSet({}, L"Not asked for")), "");

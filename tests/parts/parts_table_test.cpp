@@ -36,7 +36,7 @@ TEST(PartsTable, HasATitleARowForEachSectionAndNavigation)
                      .next = true}),
               R"(<table border="1" cellpadding="5" cellspacing="0">)"
               R"(<tr><td align="center" colspan="3" border="0" cellpadding="0" cellspacing="0">)"
-              "<b>Café &lt;/b&gt; &amp; \"$\"</b></td></tr>"
+              "<b>Café &lt;/b> & \"$\"</b></td></tr>"
               "<tr>" +
                   Cell("a") + Cell("b") + "</tr><tr></tr><tr>" + Cell("c") +
                   R"(</tr><tr><td align="center" colspan="3">)"
@@ -56,6 +56,23 @@ TEST(PartsTable, SpansTheTitleOnlyOverSeveralColumnsButTheNavigationAlways)
 
     const ReturnNull noRows("get_Sections");
     EXPECT_EQ(Table(PartSet({{Part(L"a")}}, L"T"), options), kTable + R"(<tr><td align="center">)" + link);
+}
+
+TEST(PartsTitle, KeepsTheAuthorsEntitiesInTheTableAndInCompactHtmlButOpensNoElement)
+{
+    const std::pair<const wchar_t*, std::string> cases[] = {
+        {L"R&D x&lt;y", "R&D x&lt;y"},
+        {L"a<b>", "a&lt;b>"},
+        {L"R&D &copy; </td></tr></table><script>", "R&D &copy; &lt;/td>&lt;/tr>&lt;/table>&lt;script>"},
+    };
+    const PartsOptions compact = {.schema = TavirelHtmlOutputSchema_cHtml, .mimeType = L"text/chtml", .title = true};
+    for (const auto& [title, expected] : cases) {
+        const auto parts = PartSet({{Part(L"a")}}, title);
+        EXPECT_THAT(Table(parts, {.title = true}),
+                    HasSubstr(R"(cellspacing="0"><b>)" + expected + "</b></td></tr><tr>"));
+        EXPECT_THAT(RenderedContent(MakePartsRenderer(CLSID_ReportMobileRenderer, compact), parts),
+                    StartsWith("<b>" + expected + "</b><p id=\"a\">"));
+    }
 }
 
 TEST(PartsTable, LabelsItsLinksInTheProductLanguage)

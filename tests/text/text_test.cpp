@@ -69,6 +69,7 @@ TEST(Encoders, EachWritesTheFormOfItsPlace)
         {HtmlEncode, L"a<b> & \"c\" 'd' \u009F\u00A0ÿĀ", L"a&lt;b&gt; &amp; &quot;c&quot; 'd' \u009F&#160;&#255;Ā"},
         {EscapeHtml, L"<b>\"é\" & 'x'</b>", L"&lt;b&gt;&quot;é&quot; &amp; 'x'&lt;/b&gt;"},
         {EncodeHtmlText, L"a  <b> R&D \"", L"a&nbsp;&nbsp;&lt;b&gt;&nbsp;R&D&nbsp;\""},
+        {EscapeTagStart, L"a <b> R&D &lt; \"é\"</b>", L"a &lt;b> R&D &lt; \"é\"&lt;/b>"},
         {UrlEncode, L" \"#%&'+/:;<=>?@[\\]^`{|}~",
          L"%20%22%23%25%26%27%2B%2F%3A%3B%3C%3D%3E%3F%40%5B%5C%5D%5E%60%7B%7C%7D%7E"},
         {UrlEncode, L"!$()*,-._\té\u0125", L"!$()*,-._\té\u0125"},

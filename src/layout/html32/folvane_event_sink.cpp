@@ -21,6 +21,8 @@ bool NeedsWrapper(const ComPtr<IRenderDetailTagEventProperties>& context)
 
 } // namespace
 
+thread_local const FolvaneEventSink* FolvaneEventSink::t_innermost = nullptr;
+
 void FolvaneEventSink::Handle(const Event& event)
 {
     if (!m_listener)
@@ -35,12 +37,15 @@ void FolvaneEventSink::Handle(const Event& event)
 
 void FolvaneEventSink::OnBeforeRenderObjectTag(const Event& event)
 {
+    // An object of a subreport or of an OLAP header stands in a table of its own, whose sink dresses its cell.
+    if (t_innermost != this)
+        return;
     Markup out = WriterOf(event.Context<IBeforeRenderObjectTagEventProperties>());
-    out.AddAttribute(TavirelHtmlTextWriterAttribute_Nowrap, L"true");
-    // The objects of a subreport or of an OLAP header stand in a table of their own, which these spans would tear
-    // apart. Those of a cross-tab are each boxed in by their grid cell.
-    const bool isNested = std::exchange(m_isCellOpen, true);
-    if (!isNested || GetOr(m_listener->object, &IReportObject::get_Kind) == ReportObjectKind_CrossTab)
+    if (!m_objectsWriteNowrap)
+        out.AddAttribute(TavirelHtmlTextWriterAttribute_Nowrap, L"true");
+    // The spans place the cell in this table. On an object inside it they would set objects that stand one above
+    // the other in a cross-tab's cell side by side.
+    if (!std::exchange(m_isCellOpen, true))
         m_listener->AddSpans(out);
 }
 

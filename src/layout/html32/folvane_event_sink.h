@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/scope_exit.h"
 #include "framework/internal_sink.h"
 #include "layout/html32/page_table32.h"
 
@@ -9,6 +10,9 @@ namespace folvane {
 /// element, and puts the object's border and background around what stands inside.
 class FolvaneEventSink : public InternalSink {
 public:
+    /// With `objectsWriteNowrap`, the objects' renderers give their elements the nowrap that every cell has.
+    explicit FolvaneEventSink(bool objectsWriteNowrap) noexcept : m_objectsWriteNowrap(objectsWriteNowrap) {}
+
     /// The cell that is being written. It also hears the events of the objects inside its object.
     void SetListener(const PageTableCell32* cell) noexcept
     {
@@ -17,13 +21,26 @@ public:
         m_border.reset();
     }
 
+    /// Runs `body` with this sink connected. Meanwhile the sinks of the tables around this one leave its objects to
+    /// it, so that each object's cell gets its attributes once, from its own table.
+    template <class Body>
+    void WhileListening(IConnectionPointContainer& renderer, Body&& body)
+    {
+        const ScopedValue<const FolvaneEventSink*> innermost(t_innermost, this);
+        WhileConnected(renderer, std::forward<Body>(body));
+    }
+
 private:
+    /// The sink of the innermost table being written on this thread.
+    static thread_local const FolvaneEventSink* t_innermost;
+
     void Handle(const Event& event) override;
     void OnBeforeRenderObjectTag(const Event& event);
     void OnBeforeRenderDetailTag(const Event& event);
     void OnAfterRenderDetailTag(const Event& event);
     bool IsAdorned() noexcept;
 
+    const bool m_objectsWriteNowrap;
     const PageTableCell32* m_listener = nullptr;
     bool m_isCellOpen = false;
     /// Read once for each listener, so that every wrapper that is opened is closed.

@@ -40,7 +40,7 @@ PageTable32 PageRenderer32::BuildTable(IReportPageContent& content)
         ThrowHResult(E_FAIL);
     std::optional<ContinuousLayout> continuous;
     if (!m_renderer.Page()->needRenderPageSection)
-        continuous.emplace(content);
+        continuous.emplace(content, UncountedPages::HaveNoLastPage);
 
     PageTable32 table;
     Twips shift = 0;

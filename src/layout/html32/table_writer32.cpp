@@ -38,7 +38,8 @@ void AddPercentWidth(double percent, Markup& out)
 class TableWriter32 {
 public:
     TableWriter32(const PageTable32& table, ContentRendererCore& renderer, Markup& out)
-        : m_table(table), m_columnCount(static_cast<long>(table.Columns().size()) - 1), m_renderer(renderer), m_out(out)
+        : m_table(table), m_columnCount(static_cast<long>(table.Columns().size()) - 1), m_renderer(renderer),
+          m_out(out), m_sink(MakeObject<FolvaneEventSink>(ObjectsWriteNowrap(renderer)))
     {
     }
 
@@ -81,7 +82,7 @@ private:
     {
         long cursor = 0;
         m_sink->SetListener(nullptr);
-        m_sink->WhileConnected(m_renderer, [&] {
+        m_sink->WhileListening(m_renderer, [&] {
             // Made once the sink is connected, since a renderer asks only once whether there are sinks; and made
             // anew for each row, since a text renderer remembers its last font.
             ReportObjectRendererCache renderers(m_renderer);
@@ -117,7 +118,7 @@ private:
     const long m_columnCount;
     ContentRendererCore& m_renderer;
     Markup& m_out;
-    const ComObjectPtr<FolvaneEventSink> m_sink = MakeObject<FolvaneEventSink>();
+    const ComObjectPtr<FolvaneEventSink> m_sink;
 };
 
 } // namespace

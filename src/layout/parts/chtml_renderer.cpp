@@ -25,7 +25,7 @@ void CHtmlRenderer::RenderHeading(IReportPageContent& content, Markup& out)
         out.Write(L"<br>");
     }
     if (const Bstr title = Title(content); !title.empty())
-        out.Write(Join(L"<b>", Encoded{EscapeElementText, title}, L"</b>"));
+        out.Write(Join(L"<b>", Encoded{EscapeTagStart, title}, L"</b>"));
 }
 
 } // namespace folvane

@@ -81,7 +81,7 @@ void PartsRenderer::RenderTitleRow(IReportPageContent& content, Markup& out)
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Cellpadding, L"0");
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Cellspacing, L"0");
         out.RenderElement(TavirelHtmlTextWriterTag_Td, [&] {
-            out.RenderElement(TavirelHtmlTextWriterTag_B, [&] { out.Write(Join(Encoded{EscapeElementText, title})); });
+            out.RenderElement(TavirelHtmlTextWriterTag_B, [&] { out.Write(Join(Encoded{EscapeTagStart, title})); });
         });
     });
 }

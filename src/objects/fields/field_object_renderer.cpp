@@ -27,7 +27,8 @@ void FieldObjectRenderer::RenderTextLine(const FieldLine& line, Markup& out)
 
 const FieldObjectRenderer::Link& FieldObjectRenderer::GetLinkUrlAndTarget(const ReportObject& object)
 {
-    return IsLinked(object) ? ObjectLink(object) : DrilldownLink(object);
+    const Bstr branch = DrilldownBranch(object);
+    return IsLinked(object) ? ObjectLink(object) : DrilldownLink(object, branch);
 }
 
 void FieldObjectRenderer::WriteFieldText(const ReportObject& object, IOTVRuntimeFontColor* font, const wchar_t* text,

@@ -27,10 +27,11 @@ void SimpleFieldObjectRenderer::RenderTextLine(const FieldLine& line, Markup& ou
 
 void SimpleFieldObjectRenderer::GetHyperlinkUrl(const ReportObject& object, WideStringBuilder& url)
 {
+    const Bstr branch = DrilldownBranch(object);
     if (IsLinked(object))
         ReportObjectRenderer::GetHyperlinkUrl(object, url);
     else
-        GetSimpleDrilldownUrl(object, url);
+        GetSimpleDrilldownUrl(object, branch, url);
 }
 
 } // namespace folvane
