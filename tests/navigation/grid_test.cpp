@@ -69,23 +69,19 @@ TEST(Grid, ValuesTooLongForThePlatformsFormatterAreShownAsWithoutAFormat)
 
 TEST(Grid, FormatsKeepThePlatformsTextWhereItCanHoldIt)
 {
-    const std::wstring sixAm30Times = [] {
-        std::wstring format;
-        for (int time = 0; time < 30; ++time)
-            format += L"ttttt";
-        return format;
-    }();
-    const std::wstring literal100 = L"0.0\"" + std::wstring(100, L'b') + L'"';
+    std::wstring thirtyTimes;
+    for (int time = 0; time < 30; ++time)
+        thirtyTimes += L"ttttt";
     const std::tuple<ResultValue, std::wstring, std::string> cases[] = {
-        // Too long: shown as without a format.
+        // More than the formatter holds, which ran past its buffer or cut the literal: shown as without a format.
         {std::wstring(300, L'a'), L"@", std::string(300, 'a')},
         {L"1e1000", L"0", "1e1000"},
         {1e300, L"0", "1E+300"},
-        {45643.25, sixAm30Times, "45,643.25"},
+        {45643.25, thirtyTimes, "45,643.25"},
         {1.5, L"0.0\"" + std::wstring(300, L'b') + L'"', "1.50"},
-        // Within what the formatter holds.
+        // Within what it holds: its own text.
         {2.5, L"0.0\" km\"", "2.5 km"},
-        {1.5, literal100, "1.5" + std::string(100, 'b')},
+        {1.5, L"0.0\"" + std::wstring(100, L'b') + L'"', "1.5" + std::string(100, 'b')},
         {std::wstring(100, L'a'), L">", std::string(100, 'A')},
         {45643.25, L"yyyy-mm-dd hh:nn", "2024-12-17 06:00"},
     };
