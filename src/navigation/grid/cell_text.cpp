@@ -12,7 +12,7 @@ namespace folvane {
 
 namespace {
 
-// The platform's formatter builds its result in a fixed buffer on its stack: 282 characters of result corrupt the
+// The platform's formatter builds its result in a fixed buffer on its stack: 284 characters of result corrupt the
 // caller's registers, 292 end the process, and a literal or digit run of 256 or more is cut short. Kept well below.
 constexpr size_t kWidestFormattedText = 200;
 
