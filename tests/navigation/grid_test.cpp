@@ -1,6 +1,8 @@
 #include "navigation_support.h"
 #include "support/event_sink.h"
 
+#include "engine/samples/uniform_text.h"
+
 namespace folvane::test {
 namespace {
 
@@ -53,6 +55,41 @@ TEST(Grid, ValuesWithoutAFormatFollowTheContentLocale)
     const std::vector<ResultColumnSpec> tooFewStyles = {{L"0", L"ignored"}};
     EXPECT_EQ(Rows({.captions = {L"", L"", L""}, .columns = tooFewStyles, .rows = {{1234, true, false}}}, renderer),
               "<tr>" + PlainCell("1.234,00") + PlainCell("Wahr") + PlainCell("Falsch") + "</tr>");
+}
+
+TEST(Grid, ValuesTooLongForThePlatformsFormatterAreShownAsWithoutAFormat)
+{
+    // The first column has the text as its format, and the first row the text as its value.
+    const std::wstring text = L"aa\"" + std::wstring(22, L'a') + L"\"a<" + std::wstring(300, L'a');
+    const std::string encoded = "aa&quot;" + std::string(22, 'a') + "&quot;a&lt;" + std::string(300, 'a');
+    const std::string markup = Rendered(GridRenderer(), UniformRecordGrid(text));
+    EXPECT_THAT(markup, HasSubstr(PlainCell(encoded, encoded)));
+    EXPECT_THAT(markup, HasSubstr(PlainCell("1.50", encoded)));
+}
+
+TEST(Grid, FormatsKeepThePlatformsTextWhereItCanHoldIt)
+{
+    std::wstring thirtyTimes;
+    for (int time = 0; time < 30; ++time)
+        thirtyTimes += L"ttttt";
+    const std::tuple<ResultValue, std::wstring, std::string> cases[] = {
+        // More than the formatter holds, which ran past its buffer or cut the literal: shown as without a format.
+        {std::wstring(300, L'a'), L"@", std::string(300, 'a')},
+        {L"1e1000", L"0", "1e1000"},
+        {1e300, L"0", "1E+300"},
+        {45643.25, thirtyTimes, "45,643.25"},
+        {1.5, L"0.0\"" + std::wstring(300, L'b') + L'"', "1.50"},
+        // Within what it holds: its own text.
+        {2.5, L"0.0\" km\"", "2.5 km"},
+        {1.5, L"0.0\"" + std::wstring(100, L'b') + L'"', "1.5" + std::string(100, 'b')},
+        {std::wstring(100, L'a'), L">", std::string(100, 'A')},
+        {45643.25, L"yyyy-mm-dd hh:nn", "2024-12-17 06:00"},
+    };
+    for (const auto& [value, format, shown] : cases) {
+        EXPECT_EQ(Rows({.captions = {L""}, .columns = {{format}}, .rows = {{value}}}),
+                  "<tr>" + PlainCell(shown) + "</tr>")
+            << ToUtf8(format);
+    }
 }
 
 TEST(Grid, EitherRowClassStandsInForTheOther)

@@ -16,7 +16,8 @@ inline bool HasValue(const VARIANT& value) noexcept
 /// The system's own conversion, which is what commands carry. Empty for a value that has no text.
 std::wstring RawText(const VARIANT& value);
 
-/// What the user reads: by the column's format string, or without one in the format of the locale.
+/// What the user reads: by the column's format string, or without one in the format of the locale. A value whose
+/// formatted text could be longer than the platform's formatter holds is shown as without a format.
 std::wstring FormatValue(const VARIANT& value, const Bstr& format, LCID locale);
 
 /// "West" of "/Country[US]/Region[West]". The result points into `path`.
