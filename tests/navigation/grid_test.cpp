@@ -2,6 +2,7 @@
 #include "support/event_sink.h"
 
 #include "engine/samples/uniform_text.h"
+#include "navigation/grid/cell_text.h"
 
 namespace folvane::test {
 namespace {
@@ -90,6 +91,17 @@ TEST(Grid, FormatsKeepThePlatformsTextWhereItCanHoldIt)
                   "<tr>" + PlainCell(shown) + "</tr>")
             << ToUtf8(format);
     }
+}
+
+TEST(Grid, ShowsAValueThatTheFormatterWouldFollowAsWithoutAFormat)
+{
+    // The formatter follows a reference to a text just as far past its buffer as it goes for the text itself.
+    Bstr text(std::wstring(300, L'a'));
+    BSTR textAt = text.Get();
+    VARIANT reference = {};
+    reference.vt = VT_BSTR | VT_BYREF;
+    reference.pbstrVal = &textAt;
+    EXPECT_EQ(FormatValue(reference, Bstr(L"@"), LOCALE_USER_DEFAULT), FormatValue(reference, {}, LOCALE_USER_DEFAULT));
 }
 
 TEST(Grid, EitherRowClassStandsInForTheOther)

@@ -66,10 +66,43 @@ long long WholeDigits(const VARIANT& value) noexcept
     return magnitude < 1 ? 1 : static_cast<long long>(std::log10(magnitude)) + 1;
 }
 
+/// The values whose longest text the estimate below knows. The formatter would also follow a reference or ask an
+/// object for its value, whose text may be of any length.
+bool IsPlainValue(VARTYPE type) noexcept
+{
+    switch (type) {
+    case VT_EMPTY:
+    case VT_NULL:
+    case VT_I1:
+    case VT_I2:
+    case VT_I4:
+    case VT_I8:
+    case VT_INT:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_UI8:
+    case VT_UINT:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DECIMAL:
+    case VT_DATE:
+    case VT_BOOL:
+    case VT_ERROR:
+    case VT_BSTR:
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// Whether the platform's formatter can hold all that it may make of the value. A text can be placed whole, and
 /// a number's digits may be grouped; any value may also become its own text, a date and time at the longest.
 bool FitsTheFormatter(const VARIANT& value, std::wstring_view format) noexcept
 {
+    if (!IsPlainValue(value.vt))
+        return false;
     constexpr long long kWidestValueText = 32;
     constexpr long long kWidestPerDigit = 3;
     const long long text = value.vt == VT_BSTR ? SysStringLen(value.bstrVal) : 0;
