@@ -46,12 +46,8 @@ std::wstring BuildParameterField(IParameterField& field)
     const Bstr reportName = Get(field, &IParameterField::get_ReportName);
     if (!FitsOneTextBox(field))
         return L"<br>";
-    // This form has neither hidden boxes nor drop-downs, so only a password box differs from the text box. Neither
-    // value is needed for the form itself: one that cannot be read keeps its preset.
-    const bool allowsCustomValues =
-        GetOr(field, &IParameterField::get_AllowCustomValues, VARIANT_TRUE) != VARIANT_FALSE;
-    const bool isSecret =
-        TextBoxTypeOf(allowsCustomValues, [&] { return GetOr(field, &IParameterField::get_EditMask); }) == kPasswordBox;
+    // This form has neither hidden boxes nor drop-downs, so only a password box differs from the text box.
+    const bool isSecret = TextBoxTypeOf(field) == kPasswordBox;
     return FillInserts(kParameterField, Join(Encoded{EscapeHtml, name}), Join(Encoded{EscapeHtml, reportName}),
                        isSecret ? L"Password" : L"Text");
 }

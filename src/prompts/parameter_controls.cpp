@@ -116,11 +116,16 @@ std::wstring_view ParameterControls::getValueType() const
     return m_properties.Step(L"getValueType failed", [&] { return TraitsOf(TypeOf(m_field)).code; });
 }
 
+std::wstring_view TextBoxTypeOf(IParameterField& field)
+{
+    if (!AllowsCustomValues(field))
+        return kHiddenBox;
+    return IsPasswordMask(Get(field, &IParameterField::get_EditMask)) ? kPasswordBox : kTextBox;
+}
+
 std::wstring_view ParameterControls::getTextBoxType() const
 {
-    return m_properties.Step(L"getTextBoxType failed", [&] {
-        return TextBoxTypeOf(AllowsCustomValues(m_field), [&] { return Get(m_field, &IParameterField::get_EditMask); });
-    });
+    return m_properties.Step(L"getTextBoxType failed", [&] { return TextBoxTypeOf(m_field); });
 }
 
 std::wstring ParameterControls::FormattedText(IFormattedValue& value) const

@@ -21,14 +21,9 @@ inline bool IsPasswordMask(std::wstring_view editMask) noexcept
 /// and offers no values: neither a drop-down nor an initial value may show one in the page. A parameter that allows
 /// no custom values is not typed at all, even with the password mask: its value is picked from the report's own
 /// offered values, which are no secret, so it keeps the hidden box with the drop-down and the initial value.
-/// `editMask()` is read only where custom values are allowed.
-template <class ReadEditMask>
-std::wstring_view TextBoxTypeOf(bool allowsCustomValues, ReadEditMask&& editMask)
-{
-    if (!allowsCustomValues)
-        return kHiddenBox;
-    return IsPasswordMask(editMask()) ? kPasswordBox : kTextBox;
-}
+/// The edit mask is read only where custom values are allowed. A read that fails raises: without its answer no form
+/// can tell whether it would show a secret in clear.
+std::wstring_view TextBoxTypeOf(IParameterField& field);
 
 constexpr bool IsNumeric(ParameterValueType type) noexcept
 {

@@ -47,6 +47,17 @@ TEST(CHtmlForms, ParameterFormHasAFieldOnlyForASingleTextOrNumber)
     expectFields({}, "");
 }
 
+TEST(CHtmlForms, ParameterFormFailsWhereItCannotTellAPasswordBox)
+{
+    // A text box in its place would show the secret as it is typed.
+    const auto prompt = MakeParameterPrompt({{.name = L"PIN", .editMask = L"password"}});
+    for (const char* member : {"get_AllowCustomValues", "get_EditMask"}) {
+        SCOPED_TRACE(member);
+        const FailCall unreadable(member, E_ACCESSDENIED);
+        EXPECT_EQ(ResultWithoutMarkup(CLSID_SimpleCHtmlParameterFieldsRenderer, prompt), E_ACCESSDENIED);
+    }
+}
+
 TEST(CHtmlForms, ServeExactlyOnePrompt)
 {
     for (const size_t count : {0, 2}) {

@@ -76,8 +76,6 @@ TEST_P(PromptRenderer, FailsWithoutMarkupWhenAnyRequiredCallFails)
 {
     const auto prompt = GetParam().makePrompt();
     const auto renderer = NewRenderer(GetParam().clsid);
-    // The cHTML form needs these two only to tell a password box from a text box.
-    const bool areBoxFlagsOptional = GetParam().clsid == CLSID_SimpleCHtmlParameterFieldsRenderer;
     for (size_t call = 1;; ++call) {
         const FailCall fault(call, E_ACCESSDENIED);
         Bstr markup;
@@ -87,9 +85,7 @@ TEST_P(PromptRenderer, FailsWithoutMarkupWhenAnyRequiredCallFails)
             break;
         }
         const std::string_view member = fault.LastMember();
-        const bool isOptional =
-            member == "QueryInterface" || member == "get_Kind" ||
-            (areBoxFlagsOptional && (member == "get_EditMask" || member == "get_AllowCustomValues"));
+        const bool isOptional = member == "QueryInterface" || member == "get_Kind";
         // The first call asks for the description's interface, outside any step.
         const HRESULT expected = call == 1 ? E_ACCESSDENIED : isOptional ? S_OK : GetParam().engineFailure;
         EXPECT_EQ(result, expected) << member;
