@@ -234,6 +234,77 @@ TEST(PageTable, GivesBorderAndBackgroundToTheContentOrToATableAroundIt)
     EXPECT_THAT(wrapped, EndsWith("<td></td></tr></table></td></tr></table></td></tr></table></td>\r\n</tr></table>"));
 }
 
+/// A field of one line in its cell. `dress` is what stands before the attributes of the table of its lines.
+std::string FieldCell(const std::string& text, const std::string& dress = "", const std::string& cell = "")
+{
+    return R"(<td nowrap="true")" + cell + "><table" + dress +
+           R"( cellpadding="0" cellspacing="0" border="0" width="100%"><tr><td><span>)"
+           R"(<font face="Arial" color="#000000" size="2">)" +
+           text + "</font></span></td></tr></table></td>\r\n";
+}
+
+/// A cross-tab's cell that holds one object.
+std::string GridCell(const std::string& object, const std::string& attributes = "")
+{
+    return "<td" + attributes + R"( nowrap="true"><table cellspacing="0" width="100%">)" + Tr(object) + "</table></td>";
+}
+
+TEST(PageTable, DressesTheCellOfItsObjectAndNoneOfTheObjectsInside)
+{
+    constexpr Area kArea = {0, 0, 1500, 900};
+    const BorderSpec blueLines = {.all = ReportLineStyle_Single, .color = RGB(0, 0, 255)};
+    const std::string blueCell = R"(<td nowrap="true" bordercolor="#0000ff">)";
+    const std::string left = R"( align="left")";
+    const struct {
+        const char* container;
+        ObjectPtr object;
+        std::string cell;
+    } cases[] = {
+        {"a bordered cross-tab: the grid's table has the border, the field's none",
+         CrossTab({.at = kArea, .border = blueLines}, {.objects = {Field({.text = L"x", .cell = {0, 0}})}}),
+         blueCell + R"(<table height="60px" border="1px" bordercolor="#0000ff" width="100%" height="100%">)" +
+             Tr(GridCell(FieldCell("x")), R"( height="100%")") + "</table></td>\r\n"},
+        {"a cross-tab with a background: the bands show through the fields",
+         CrossTab({.at = kArea, .border = {.background = RGB(255, 0, 0)}},
+                  {.cells = {RowBand(1, {.color = RGB(0, 255, 0)})},
+                   .objects = {Field({.text = L"a", .cell = {0, 0}}), Field({.text = L"b", .cell = {1, 0}})}}),
+         R"(<td nowrap="true" bgcolor="#ff0000"><table height="60px" bgcolor="#ff0000" width="100%" height="100%">)" +
+             Tr(GridCell(FieldCell("a")), R"( height="50%")") +
+             Tr(GridCell(FieldCell("b"), R"( bgcolor="#00ff00")"), R"( height="50%")") + "</table></td>\r\n"},
+        {"a bordered subreport: its field has only its own height and border",
+         InPlaceSubreport(
+             {.at = kArea, .border = blueLines},
+             {.content = MakePage({.sections = {{.width = 1500,
+                                                 .objects = {Field({.at = {0, 0, 1500, 300},
+                                                                    .text = L"y",
+                                                                    .border = {.all = ReportLineStyle_Single}})}}}})}),
+         blueCell +
+             LayoutTable(WidthRow({"100.000"}) +
+                         Tr(FieldCell("y", R"( height="20px" border="1px" bordercolor="#000000")",
+                                      R"( bordercolor="#000000")"))) +
+             "</td>\r\n"},
+        {"a bordered OLAP grid: its wrapper and its cross-tab have the border, its header's field none",
+         OlapGrid({.at = kArea, .border = blueLines},
+                  {.header = {.at = {0, 0, 1500, 300}},
+                   .headerObjects = {Field({.at = {0, 0, 1500, 300}, .text = L"h"})},
+                   .crossTab = CrossTab({.at = {.top = 300}})}),
+         blueCell +
+             R"(<table height="60px" border="1px" bordercolor="#0000ff" width="100px" cellpadding="0" cellspacing="0">)" +
+             Tr("<td>" +
+                LayoutTable(
+                    Tr("<td>" + LayoutTable(WidthRow({"100.000"}) + Tr(FieldCell("h"))) + "</td>", left) +
+                    Tr(R"(<td><table height="60px" border="1px" bordercolor="#0000ff" width="100%" height="100%">)" +
+                           Tr("<td></td>", R"( height="100%")") + "</table></td>",
+                       left)) +
+                "</td>") +
+             "</table></td>\r\n"},
+    };
+    for (const auto& [container, object, cell] : cases) {
+        SCOPED_TRACE(container);
+        EXPECT_EQ(RenderSection(1500, 900, {object}), LayoutTable(WidthRow({"100.000"}) + Tr(cell)));
+    }
+}
+
 size_t ConnectionCount(const ComPtr<IReportPageRenderer>& renderer)
 {
     ComPtr<IConnectionPoint> point;

@@ -56,7 +56,8 @@ TEST(Subreport32, InPlaceIsATableInItsCellAndNeedsAPage)
 
     BenchOptions parts = kHtml32;
     parts.role = ContentRole::Parts;
-    EXPECT_EQ(FailureOf(ComBoundary(0, [&] { RenderObject(subreport, parts); })).code, E_FAIL);
+    EXPECT_EQ(FailureOf(ComBoundary(0, [&] { RenderObject(subreport, parts); })),
+              (Failure{E_FAIL, "In HTML 3.2 only the report page renderer can show a subreport in place"}));
 }
 
 TEST(Subreport32, ItsObjectsDoNotTakeTheSpansOfItsCell)

@@ -161,6 +161,22 @@ TEST(PartsTable, ReportsAFailingEngineAndLeavesNoSinkConnected)
     }
 }
 
+TEST(PartsTable, SaysWhyItCannotWriteASubreportInPlaceInHtml32)
+{
+    const RichErrors richErrors;
+    const auto subreport = InPlaceSubreport({}, {.content = PageOf({Part(L"inner")})});
+    const auto renderer = TableRenderer({.schema = TavirelHtmlOutputSchema_Html32});
+    Bstr markup;
+
+    EXPECT_EQ(renderer->Render(PartSet({{subreport}}).Get(), markup.Put()), E_FAIL);
+    EXPECT_EQ(markup.Get(), nullptr);
+    const auto chain = RichErrors::Chain();
+    ASSERT_GE(chain.size(), 2u);
+    EXPECT_EQ(chain.front().failure, (Failure{E_FAIL, "RenderContent failed"}));
+    EXPECT_EQ(chain.back().failure,
+              (Failure{E_FAIL, "In HTML 3.2 only the report page renderer can show a subreport in place"}));
+}
+
 TEST(PartsTable, PassesOverWhatTheEngineCannotGive)
 {
     const auto parts = PartSet({{Part(L"a")}, {nullptr, Part(L"b")}});

@@ -28,8 +28,12 @@ void FolvaneEventSink::Handle(const Event& event)
     if (!m_listener)
         return;
     if (event.id == EventId::BeforeRenderObjectTag)
-        OnBeforeRenderObjectTag(event);
-    else if (event.id == EventId::BeforeRenderDetailTag && IsAdorned())
+        return OnBeforeRenderObjectTag(event);
+    // The border and the background are the cell's. On the fields of a cross-tab they would hide the cross-tab's
+    // bands, and ahead of a subreport's field they would override the field's own.
+    if (!IsCellObject())
+        return;
+    if (event.id == EventId::BeforeRenderDetailTag && IsAdorned())
         OnBeforeRenderDetailTag(event);
     else if (event.id == EventId::AfterRenderDetailTag && IsAdorned())
         OnAfterRenderDetailTag(event);
@@ -45,7 +49,7 @@ void FolvaneEventSink::OnBeforeRenderObjectTag(const Event& event)
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Nowrap, L"true");
     // The spans place the cell in this table. On an object inside it they would set objects that stand one above
     // the other in a cross-tab's cell side by side.
-    if (!std::exchange(m_isCellOpen, true))
+    if (IsCellObject())
         m_listener->AddSpans(out);
 }
 

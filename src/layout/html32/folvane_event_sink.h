@@ -11,13 +11,17 @@ namespace folvane {
 class FolvaneEventSink : public InternalSink {
 public:
     /// With `objectsWriteNowrap`, the objects' renderers give their elements the nowrap that every cell has.
-    explicit FolvaneEventSink(bool objectsWriteNowrap) noexcept : m_objectsWriteNowrap(objectsWriteNowrap) {}
+    /// `objectDepth` counts the report objects that are being rendered, one inside the other.
+    FolvaneEventSink(bool objectsWriteNowrap, const int& objectDepth) noexcept
+        : m_objectsWriteNowrap(objectsWriteNowrap), m_objectDepth(objectDepth)
+    {
+    }
 
-    /// The cell that is being written. It also hears the events of the objects inside its object.
+    /// The cell whose object is rendered next. The sink also hears the events of the objects inside that object.
     void SetListener(const PageTableCell32* cell) noexcept
     {
         m_listener = cell;
-        m_isCellOpen = false;
+        m_cellDepth = m_objectDepth + 1;
         m_border.reset();
     }
 
@@ -39,10 +43,14 @@ private:
     void OnBeforeRenderDetailTag(const Event& event);
     void OnAfterRenderDetailTag(const Event& event);
     bool IsAdorned() noexcept;
+    /// Whether the event is one of the cell's object, and not of an object inside it.
+    bool IsCellObject() const noexcept { return m_objectDepth == m_cellDepth; }
 
     const bool m_objectsWriteNowrap;
+    const int& m_objectDepth;
     const PageTableCell32* m_listener = nullptr;
-    bool m_isCellOpen = false;
+    /// The depth at which the cell's object renders.
+    int m_cellDepth = 0;
     /// Read once for each listener, so that every wrapper that is opened is closed.
     std::optional<BorderValues> m_border;
 };

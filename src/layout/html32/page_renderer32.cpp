@@ -36,8 +36,11 @@ void PageRenderer32::Render(IReportPageContent& content, Markup& out)
 
 PageTable32 PageRenderer32::BuildTable(IReportPageContent& content)
 {
+    // Whether headers and footers are shown is the page renderer's setting. Another renderer comes here only
+    // through an in-place subreport.
     if (!m_renderer.Page())
-        ThrowHResult(E_FAIL);
+        ThrowHResultMessageAt(LOCALE_USER_DEFAULT, E_FAIL,
+                              L"In HTML 3.2 only the report page renderer can show a subreport in place");
     std::optional<ContinuousLayout> continuous;
     if (!m_renderer.Page()->needRenderPageSection)
         continuous.emplace(content, UncountedPages::HaveNoLastPage);
