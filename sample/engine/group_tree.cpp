@@ -37,11 +37,34 @@ private:
     ComPtr<IReportObjectCollection> m_children;
 };
 
+class NodeHoldingItself final : public GroupPathBase<IGroupTreeNode, IGroupNodeInfo> {
+public:
+    NodeHoldingItself() : GroupPathBase({.numbers = {1}}) {}
+
+    STDMETHODIMP get_GroupLevel(ULONG* out) override { return Answer(out, 0); }
+    STDMETHODIMP get_IsVisible(VARIANT_BOOL* out) override { return Answer(out, VARIANT_TRUE); }
+    // A new collection for each call, since one held here would hold this node for ever.
+    STDMETHODIMP get_Children(IReportObjectCollection** out) override
+    {
+        return AnswerWithNew(out, [&] {
+            return MakeCollection({MakeCollection({}), static_cast<IGroupTreeNode*>(this)});
+        });
+    }
+    STDMETHODIMP get_ChildCount(long* out) override { return Answer(out, 2); }
+
+    STDMETHODIMP get_GroupName(BSTR* out) override { return Answer(out, std::wstring(L"self")); }
+};
+
 class GroupTreeObject final : public ContentBase<IGroupTreeContent> {
 public:
     explicit GroupTreeObject(const GroupTreeSpec& tree)
-        : ContentBase(tree.debug), m_root(NewObject<NodeObject>(GroupSpec{.children = tree.groups},
-                                                                GroupPathSpec{.asArray = tree.pathsAsArrays}))
+        : GroupTreeObject(tree.debug, NewObject<NodeObject>(GroupSpec{.children = tree.groups},
+                                                            GroupPathSpec{.asArray = tree.pathsAsArrays}))
+    {
+    }
+
+    GroupTreeObject(const std::optional<DebugSpec>& debug, ComPtr<IGroupTreeNode> root)
+        : ContentBase(debug), m_root(std::move(root))
     {
     }
 
@@ -56,6 +79,11 @@ private:
 ComPtr<IGroupTreeContent> MakeGroupTree(const GroupTreeSpec& tree)
 {
     return NewObject<GroupTreeObject>(tree);
+}
+
+ComPtr<IGroupTreeContent> TreeHoldingItself(const DebugSpec& debug)
+{
+    return NewObject<GroupTreeObject>(debug, NewObject<NodeHoldingItself>());
 }
 
 } // namespace folvane::sample

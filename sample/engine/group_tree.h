@@ -23,5 +23,7 @@ struct GroupTreeSpec {
 };
 
 ComPtr<IGroupTreeContent> MakeGroupTree(const GroupTreeSpec& tree = {});
+// A tree whose root, of group path 1, has as its children an object that is not a group, then the root itself.
+ComPtr<IGroupTreeContent> TreeHoldingItself(const DebugSpec& debug = {});
 
 } // namespace folvane::sample
