@@ -9,17 +9,25 @@ namespace {
 
 class NodeObject final : public GroupPathBase<IGroupTreeNode, IGroupNodeInfo> {
 public:
-    NodeObject(const GroupSpec& group, const GroupPathSpec& path)
+    NodeObject(const GroupSpec& group, const GroupPathSpec& path, bool identityIsNodeInfo)
         : GroupPathBase(path), m_name(group.name), m_visible(group.visible),
           m_level(static_cast<ULONG>(path.numbers.size())),
-          m_childCount(group.childCount.value_or(static_cast<long>(group.children.size())))
+          m_childCount(group.childCount.value_or(static_cast<long>(group.children.size()))),
+          m_identityIsNodeInfo(identityIsNodeInfo)
     {
         GroupPathSpec childPath = path;
         childPath.numbers.push_back(-1);
         m_children = CollectionOf(group.children, [&](const GroupSpec& child) {
             ++childPath.numbers.back();
-            return NewObject<NodeObject>(child, childPath);
+            return NewObject<NodeObject>(child, childPath, identityIsNodeInfo);
         });
+    }
+
+    void* FindInterface(REFIID iid) override
+    {
+        if (iid == __uuidof(IUnknown) && m_identityIsNodeInfo)
+            return static_cast<IGroupNodeInfo*>(this);
+        return GroupPathBase::FindInterface(iid);
     }
 
     STDMETHODIMP get_GroupLevel(ULONG* out) override { return Answer(out, m_level); }
@@ -34,6 +42,7 @@ private:
     Flag m_visible;
     ULONG m_level;
     long m_childCount;
+    bool m_identityIsNodeInfo;
     ComPtr<IReportObjectCollection> m_children;
 };
 
@@ -58,8 +67,9 @@ public:
 class GroupTreeObject final : public ContentBase<IGroupTreeContent> {
 public:
     explicit GroupTreeObject(const GroupTreeSpec& tree)
-        : GroupTreeObject(tree.debug, NewObject<NodeObject>(GroupSpec{.children = tree.groups},
-                                                            GroupPathSpec{.asArray = tree.pathsAsArrays}))
+        : GroupTreeObject(tree.debug,
+                          NewObject<NodeObject>(GroupSpec{.children = tree.groups},
+                                                GroupPathSpec{.asArray = tree.pathsAsArrays}, tree.identityIsNodeInfo))
     {
     }
 

@@ -17,7 +17,8 @@ struct GroupSpec {
 };
 
 struct GroupTreeSpec {
-    bool pathsAsArrays = false; // see GroupPathSpec
+    bool pathsAsArrays = false;      // see GroupPathSpec
+    bool identityIsNodeInfo = false; // a node's IUnknown is its IGroupNodeInfo, another pointer than its IGroupTreeNode
     std::optional<DebugSpec> debug;
     std::vector<GroupSpec> groups; // the children of the root
 };
