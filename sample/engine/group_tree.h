@@ -17,11 +17,14 @@ struct GroupSpec {
 };
 
 struct GroupTreeSpec {
-    bool pathsAsArrays = false; // see GroupPathSpec
+    bool pathsAsArrays = false;      // see GroupPathSpec
+    bool identityIsNodeInfo = false; // a node's IUnknown is its IGroupNodeInfo, another pointer than its IGroupTreeNode
     std::optional<DebugSpec> debug;
     std::vector<GroupSpec> groups; // the children of the root
 };
 
 ComPtr<IGroupTreeContent> MakeGroupTree(const GroupTreeSpec& tree = {});
+// A tree whose root, of group path 1, has as its children an object that is not a group, then the root itself.
+ComPtr<IGroupTreeContent> TreeHoldingItself(const DebugSpec& debug = {});
 
 } // namespace folvane::sample

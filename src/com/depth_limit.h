@@ -21,6 +21,11 @@ struct DepthLimit {
 /// pipeline and the raising of the error.
 inline constexpr DepthLimit kObjectNesting = {32, L"report objects"};
 
+/// Groups along the displayed path of a group tree, which its rows and its debug block follow a level at a time.
+/// A level of the rows takes up to 0.9 KB of stack and one of the debug block 0.25 KB, so 64 levels peak near 64 KB
+/// of a 256 KB stack; no report groups so deeply.
+inline constexpr DepthLimit kGroupNesting = {64, L"groups"};
+
 /// Raises E_FAIL with "The <items> are nested deeper than <levels> levels" once `depth` has reached the limit.
 void CheckDepth(int depth, const DepthLimit& limit, Position where = Position::current());
 

@@ -1,5 +1,6 @@
 #include "framework/debug_info.h"
 
+#include "com/depth_limit.h"
 #include "com/items.h"
 #include "markup/wml_mobile_text_writer.h"
 #include "text/encoders.h"
@@ -89,7 +90,7 @@ public:
     {
         WriteContainer(L"groupinfo", [&] {
             if (const auto root = Get(tree, &IGroupTreeContent::get_RootNode))
-                WriteGroupTreePaths(*root, displayedPath);
+                WriteGroupTreePaths(*root, displayedPath, 0);
         });
     }
 
@@ -119,10 +120,14 @@ private:
             m_text.Append(JoinGroupPath(numbers, count), L';');
     }
 
-    void WriteGroupTreePaths(IGroupTreeNode& node, std::span<const long> displayedPath)
+    /// `depth` counts the levels above `node`, as the tree's own walk does. Where that walk stops at a child that is
+    /// not a group, this one passes over it, so only the limit keeps a tree that holds itself from going on.
+    void WriteGroupTreePaths(IGroupTreeNode& node, std::span<const long> displayedPath, int depth)
     {
         const auto children = Get(node, &IGroupTreeNode::get_Children);
         const long count = children ? Get(children, &IReportObjectCollection::get_Count) : 0;
+        if (count > 0)
+            CheckDepth(depth, kGroupNesting);
         // By index, since a missing child still takes its place in the path.
         for (long index = 0; index < count; ++index) {
             const auto child = Query<IGroupTreeNode>(Get(children, &IReportObjectCollection::get_Item, index));
@@ -130,7 +135,7 @@ private:
                 continue;
             WriteGroupPath(Query<IGroupNodeInfo>(child).Get());
             if (!displayedPath.empty() && displayedPath.front() == index)
-                WriteGroupTreePaths(*child, displayedPath.subspan(1));
+                WriteGroupTreePaths(*child, displayedPath.subspan(1), depth + 1);
         }
     }
 

@@ -21,10 +21,11 @@ ComPtr<Tree> TreeRenderer(Form form)
 }
 
 /// Rows in order: Asia, Europe, Chad, France, Oceania.
-ComPtr<IGroupTreeContent> World()
+ComPtr<IGroupTreeContent> World(bool identityIsNodeInfo = false)
 {
     return MakeGroupTree(
-        {.groups = {{L"Asia"}, {.name = L"Europe", .children = {{L"Chad"}, {L"France"}}}, {L"Oceania"}}});
+        {.identityIsNodeInfo = identityIsNodeInfo,
+         .groups = {{L"Asia"}, {.name = L"Europe", .children = {{L"Chad"}, {L"France"}}}, {L"Oceania"}}});
 }
 
 std::string GroupName(const ComPtr<IUnknown>& node)
@@ -60,6 +61,27 @@ TEST(GroupTreeEvents, FiresThePipelineAndAPairForEachRowInTheOrderOfTheRows)
         EXPECT_EQ(heard, "BeforeRender OnRenderScript OnRenderStyle BeforeRenderContent +Asia -Asia +Europe -Europe "
                          "+Chad -Chad +France -France +Oceania -Oceania AfterRenderContent AfterRender")
             << int(form);
+    }
+}
+
+TEST(GroupTreeEvents, GiveEachRowsNodeByItsIdentity)
+{
+    // A host tells whether the object is a node it holds as COM does, by IUnknown; a node's IGroupTreeNode is not it.
+    for (const Form form : {Form::Script, Form::Table, Form::Menu}) {
+        const auto renderer = TreeRenderer(form);
+        std::string heard;
+        const EventSink sink(renderer, [&](const Event& event) {
+            ComPtr<IUnknown> object;
+            if (const auto before = event.Context<IBeforeRenderObjectEventProperties>())
+                object = Get(before, &IBeforeRenderObjectEventProperties::get_Object);
+            else if (const auto after = event.Context<IAfterRenderObjectEventProperties>())
+                object = Get(after, &IAfterRenderObjectEventProperties::get_Object);
+            else
+                return;
+            heard += (heard.empty() ? "" : " ") + GroupName(object) + (Query<IUnknown>(object) == object ? "" : "?");
+        });
+        Render(renderer, World(true));
+        EXPECT_EQ(heard, "Asia Asia Europe Europe Chad Chad France France Oceania Oceania") << int(form);
     }
 }
 

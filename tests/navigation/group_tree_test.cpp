@@ -268,5 +268,30 @@ TEST(GroupTree, OpensSixtyFourLevelsOnAServerStackAndFailsDeeper)
     }
 }
 
+TEST(GroupTree, ItsDebugBlockGoesNoDeeperThanTheTree)
+{
+    // The block passes over a child that is not a group where the rows stop, so only the limit ends this walk.
+    const auto tree = TreeHoldingItself();
+    const auto ones = [](int count) {
+        std::wstring path = L"1";
+        while (--count > 0)
+            path += L"-1";
+        return path;
+    };
+    std::string groups;
+    for (int level = 0; level <= 63; ++level)
+        groups += "1;";
+    for (const Form form : {Form::Script, Form::Menu}) {
+        SCOPED_TRACE(int(form));
+        OnServerStack([&] {
+            EXPECT_THAT(Rendered(TreeRenderer(form, ones(63)), tree), HasSubstr(".groupinfo>" + groups + "</doreb."));
+            for (const int numbers : {64, 1000}) {
+                EXPECT_EQ(RenderFailure(TreeRenderer(form, ones(numbers)), tree),
+                          (Failure{E_FAIL, "The groups are nested deeper than 64 levels"}));
+            }
+        });
+    }
+}
+
 } // namespace
 } // namespace folvane::test

@@ -52,9 +52,14 @@ bool HasLoadedChildren(IGroupTreeNode& node)
 
 void CGroupTreeNodeRenderer::Render()
 {
-    m_events.FireBeforeRenderObject(m_node, m_tree.out);
+    // Hosts tell a node by its identity, which an engine may give another pointer than its IGroupTreeNode.
+    ComPtr<IUnknown> identity;
+    CheckHResult(m_node.QueryInterface(__uuidof(IUnknown), identity.PutVoid()));
+    if (!identity)
+        return;
+    m_events.FireBeforeRenderObject(*identity, m_tree.out);
     WriteRow();
-    m_events.FireAfterRenderObject(m_node, m_tree.out);
+    m_events.FireAfterRenderObject(*identity, m_tree.out);
 }
 
 void CGroupTreeNodeRenderer::WriteRow()

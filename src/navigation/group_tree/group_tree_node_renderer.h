@@ -45,7 +45,8 @@ public:
     {
     }
 
-    /// The row between the node's BeforeRenderObject and AfterRenderObject. A sink may write before and after it.
+    /// The row between the node's BeforeRenderObject and AfterRenderObject, whose object is the node's IUnknown. A
+    /// sink may write before and after it. A node that gives no IUnknown has no row.
     void Render();
 
 protected:

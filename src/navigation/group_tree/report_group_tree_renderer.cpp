@@ -12,9 +12,6 @@ namespace folvane {
 namespace {
 
 constexpr size_t kJunctionTextCapacity = 64;
-/// The walk goes a level down for each number of the displayed path that finds a group with children. A level takes
-/// up to 0.9 KB of stack, so 64 levels peak near 64 KB of a 256 KB stack; no report groups so deeply.
-constexpr DepthLimit kGroupNesting = {64, L"groups"};
 
 NodePosition ChildPosition(const NodePosition& parent, long index, long count)
 {
