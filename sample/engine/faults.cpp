@@ -62,6 +62,8 @@ bool Fault::ActsOn(EngineObjectBase& object, std::string_view member, const IID*
         return false;
     ++m_hits;
     m_lastMember = member;
+    if (m_rule.keepsMembers)
+        m_members.push_back(member);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Guards that make the engine misbehave. Each acts on the calls of its own thread for as long as it lives, and the one
 // made last wins. A call is any member of an engine object but AddRef, Release and a query for IUnknown.
@@ -32,6 +33,8 @@ public:
     // How many calls the guard has acted on, and the member name of the last.
     size_t Hits() const { return m_hits; }
     std::string_view LastMember() const { return m_lastMember; }
+    // Those of all calls, in order, for a guard that keeps them.
+    const std::vector<std::string_view>& Members() const { return m_members; }
 
     // What a call has to return in place of doing its work, if anything. queried is the subject of a QueryInterface.
     static std::optional<HRESULT> ForcedResult(EngineObjectBase& object, std::source_location call,
@@ -49,6 +52,7 @@ protected:
         std::optional<IID> queried;
         CallFilter filter;
         std::optional<HRESULT> result;
+        bool keepsMembers = false; // keeps the member name of every call that it acts on, in order
     };
 
     explicit Fault(Rule rule);
@@ -67,6 +71,7 @@ private:
     size_t m_matches = 0;
     size_t m_hits = 0;
     std::string_view m_lastMember;
+    std::vector<std::string_view> m_members;
 };
 
 // Marks the time in which a getter makes its answer, so that the engine's allocations can be told from its caller's.
@@ -132,6 +137,12 @@ public:
         : Fault({.member = std::move(member), .filter = filter})
     {
     }
+};
+
+// Changes nothing: Members() are the member names of the calls made, in their order.
+class RecordCalls : public Fault {
+public:
+    explicit RecordCalls(CallFilter filter = {}) : Fault({.filter = filter, .keepsMembers = true}) {}
 };
 
 } // namespace folvane::sample

@@ -31,25 +31,33 @@ Bstr ReportObject::NextPart() const
 
 void ReportObjectRenderer::GetHyperlinkUrl(const ReportObject& object, WideStringBuilder& url)
 {
-    if (IsTrue(GetOr(object.model, &IReportObject::get_HasHyperlink)))
+    const OwnLinks links = ReadOwnLinks(object);
+    if (IsTrue(links.hasHyperlink))
         url.Append(object.Text(&IReportObjectDisplayInfo::get_HyperlinkText));
-    else if (GetOr(object.model, &IReportObject::get_HasNavigationLink))
+    else if (links.hasNavigationLink)
         GetBookmarkUrl(object, url);
 }
 
-bool ReportObjectRenderer::IsLinked(const ReportObject& object) const noexcept
+ReportObjectRenderer::OwnLinks ReportObjectRenderer::ReadOwnLinks(const ReportObject& object) noexcept
 {
-    return GetOr(object.model, &IReportObject::get_HasHyperlink) ||
-           (m_renderer.Properties().enableReportObjectLinks &&
-            GetOr(object.model, &IReportObject::get_HasNavigationLink));
+    return {GetOr(object.model, &IReportObject::get_HasHyperlink),
+            GetOr(object.model, &IReportObject::get_HasNavigationLink)};
+}
+
+bool ReportObjectRenderer::IsLinked(const OwnLinks& links) const noexcept
+{
+    return links.hasHyperlink || (m_renderer.Properties().enableReportObjectLinks && links.hasNavigationLink);
 }
 
 const wchar_t* ReportObjectRenderer::HyperlinkTarget(const ReportObject& object) const noexcept
 {
+    return HyperlinkTarget(GetOr(object.model, &IReportObject::get_HasNavigationLink) != VARIANT_FALSE);
+}
+
+const wchar_t* ReportObjectRenderer::HyperlinkTarget(bool hasNavigationLink) const noexcept
+{
     // A navigation link is a command for the viewer itself.
-    if (GetOr(object.model, &IReportObject::get_HasNavigationLink))
-        return kOwnFrame;
-    return TargetOrSelf(m_renderer.Content().hyperlinkTarget);
+    return hasNavigationLink ? kOwnFrame : TargetOrSelf(m_renderer.Content().hyperlinkTarget);
 }
 
 const wchar_t* TargetOrSelf(const Bstr& target) noexcept
@@ -77,10 +85,15 @@ void ReportObjectRenderer::GetBookmarkUrl(const ReportObject& object, WideString
 Bstr ReportObjectRenderer::GetDrilldownUrl(const ReportObject& object)
 {
     using Info = IReportObjectDisplayInfo;
+    // Read in the engine's order, which is not the command's.
+    const Bstr name = object.Text(&Info::get_ObjectName);
+    const Bstr branch = object.Text(&Info::get_DrillDownBranch);
+    const Bstr drillName = object.Text(&Info::get_DrillDownName);
+
     ViewerCommandUrl command(m_renderer);
-    command.Add(L"brch", object.Text(&Info::get_DrillDownBranch), ValueEncoding::UrlThenContext)
-        .Add(L"name", object.Text(&Info::get_ObjectName), ValueEncoding::UrlThenContext)
-        .Add(L"drillname", ShortenDrillName(object.Text(&Info::get_DrillDownName)), ValueEncoding::ContextTwice);
+    command.Add(L"brch", branch, ValueEncoding::UrlThenContext)
+        .Add(L"name", name, ValueEncoding::UrlThenContext)
+        .Add(L"drillname", ShortenDrillName(drillName), ValueEncoding::ContextTwice);
 
     if (const Bstr next = object.NextPart(); !next.empty())
         command.Add(L"nextpart", next, ValueEncoding::Context);

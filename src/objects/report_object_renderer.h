@@ -34,10 +34,19 @@ protected:
     virtual ReportHorizontalAlignment GetDefaultAlignment() const noexcept { return ReportHorizontalAlignment_Left; }
     virtual void WriteAlignAttribute(ReportHorizontalAlignment alignment, Markup& out);
 
+    /// The two kinds of link that an object can have of its own. Both are read, whatever the first says; a flag that
+    /// cannot be read is false.
+    struct OwnLinks {
+        VARIANT_BOOL hasHyperlink;
+        VARIANT_BOOL hasNavigationLink;
+    };
+    static OwnLinks ReadOwnLinks(const ReportObject& object) noexcept;
     /// Whether the object has a hyperlink, or a navigation link that the host allows.
-    bool IsLinked(const ReportObject& object) const noexcept;
+    bool IsLinked(const OwnLinks& links) const noexcept;
+    bool IsLinked(const ReportObject& object) const noexcept { return IsLinked(ReadOwnLinks(object)); }
     /// The frame that such a link opens in. Valid until the next event.
     const wchar_t* HyperlinkTarget(const ReportObject& object) const noexcept;
+    const wchar_t* HyperlinkTarget(bool hasNavigationLink) const noexcept;
     /// Appends the designer's hyperlink or the bookmark command, or nothing.
     virtual void GetHyperlinkUrl(const ReportObject& object, WideStringBuilder& url);
     void GetBookmarkUrl(const ReportObject& object, WideStringBuilder& url);

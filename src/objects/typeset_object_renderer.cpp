@@ -38,11 +38,19 @@ const TypesetObjectRenderer::Link& TypesetObjectRenderer::ObjectLink(const Repor
     return m_link;
 }
 
-const TypesetObjectRenderer::Link& TypesetObjectRenderer::DrilldownLink(const ReportObject& object,
-                                                                        std::wstring_view branch)
+const TypesetObjectRenderer::Link& TypesetObjectRenderer::ObjectLink(const ReportObject& object, const OwnLinks& links)
 {
     NoLink();
-    if (!CanDrillDown(object, branch))
+    GetHyperlinkUrl(object, m_link.url);
+    m_link.target.AppendString(HyperlinkTarget(links.hasNavigationLink != VARIANT_FALSE));
+    return m_link;
+}
+
+const TypesetObjectRenderer::Link& TypesetObjectRenderer::DrilldownLink(const ReportObject& object,
+                                                                        const Drilldown& drilldown)
+{
+    NoLink();
+    if (!IsDrilldownShown(drilldown))
         return m_link;
     m_link.target.AppendString(TargetOrSelf(Renderer().Properties().drilldownTarget));
     const Bstr query = GetDrilldownUrl(object);
@@ -52,10 +60,10 @@ const TypesetObjectRenderer::Link& TypesetObjectRenderer::DrilldownLink(const Re
     return m_link;
 }
 
-void TypesetObjectRenderer::GetSimpleDrilldownUrl(const ReportObject& object, std::wstring_view branch,
+void TypesetObjectRenderer::GetSimpleDrilldownUrl(const ReportObject& object, const Drilldown& drilldown,
                                                   WideStringBuilder& url)
 {
-    if (!CanDrillDown(object, branch))
+    if (!IsDrilldownShown(drilldown))
         return;
     Bstr query = GetDrilldownUrl(object);
     Events().FireBeforeRenderDrilldown(query);
@@ -69,11 +77,10 @@ const WideStringBuilder& TypesetObjectRenderer::SimpleLinkUrl(const ReportObject
     return m_link.url;
 }
 
-bool TypesetObjectRenderer::CanDrillDown(const ReportObject& object, std::wstring_view branch) const
+bool TypesetObjectRenderer::IsDrilldownShown(const Drilldown& drilldown) const
 {
-    return IsTrue(Renderer().Properties().enableDrilldown) &&
-           IsTrue(GetOr(object.model, &IReportObject::get_CanDrillDown)) && !branch.empty() &&
-           !IsCurrentDataContext(branch, Renderer());
+    return IsTrue(Renderer().Properties().enableDrilldown) && IsTrue(drilldown.canDrillDown) &&
+           !drilldown.branch.empty() && !IsCurrentDataContext(drilldown.branch.View(), Renderer());
 }
 
 void TypesetObjectRenderer::AppendCommand(std::wstring_view query, WideStringBuilder& url) const

@@ -15,21 +15,38 @@ protected:
         WideStringBuilder target;
     };
 
-    /// The one link that this renderer keeps and refills, so that long addresses allocate once. Without a link
-    /// the url is empty. Each call fires the link's event again.
-    const Link& NoLink() noexcept;
-    const Link& ObjectLink(const ReportObject& object);
-    const Link& DrilldownLink(const ReportObject& object, std::wstring_view branch);
-
-    /// For the schemas without link targets, where a sink sees the drill-down query and may replace it.
-    void GetSimpleDrilldownUrl(const ReportObject& object, std::wstring_view branch, WideStringBuilder& url);
-
-    /// Read before the link is chosen, whichever it turns out to be, so that an engine that cannot give it fails the
-    /// object.
+    /// What a drill-down needs of the object. Engines see these reads, so each renderer makes them in its own
+    /// order, also when the object turns out to have another link or drill-downs are off.
+    struct Drilldown {
+        /// False when it cannot be read.
+        VARIANT_BOOL canDrillDown = VARIANT_FALSE;
+        Bstr branch;
+    };
+    static VARIANT_BOOL CanDrillDown(const ReportObject& object) noexcept
+    {
+        return GetOr(object.model, &IReportObject::get_CanDrillDown);
+    }
+    /// An engine that cannot give it fails the object.
     static Bstr DrilldownBranch(const ReportObject& object)
     {
         return object.Text(&IReportObjectDisplayInfo::get_DrillDownBranch);
     }
+    /// Both, in this order.
+    static Drilldown ReadDrilldown(const ReportObject& object)
+    {
+        return {CanDrillDown(object), DrilldownBranch(object)};
+    }
+
+    /// The one link that this renderer keeps and refills, so that long addresses allocate once. Without a link
+    /// the url is empty. Each call fires the link's event again.
+    const Link& NoLink() noexcept;
+    /// Reads the navigation link again for the target.
+    const Link& ObjectLink(const ReportObject& object);
+    const Link& ObjectLink(const ReportObject& object, const OwnLinks& links);
+    const Link& DrilldownLink(const ReportObject& object, const Drilldown& drilldown);
+
+    /// For the schemas without link targets, where a sink sees the drill-down query and may replace it.
+    void GetSimpleDrilldownUrl(const ReportObject& object, const Drilldown& drilldown, WideStringBuilder& url);
     /// What `GetHyperlinkUrl` gives, in the same storage as the links above.
     const WideStringBuilder& SimpleLinkUrl(const ReportObject& object);
 
@@ -51,7 +68,7 @@ protected:
     bool IsMobile() const noexcept { return Renderer().Role() == ContentRole::Mobile; }
 
 private:
-    bool CanDrillDown(const ReportObject& object, std::wstring_view branch) const;
+    bool IsDrilldownShown(const Drilldown& drilldown) const;
     void AppendCommand(std::wstring_view query, WideStringBuilder& url) const;
     bool CanRenderStyleLink() const;
 

@@ -26,10 +26,36 @@ TEST(Subreport32, OnDemandLinksToItsCentre)
     const ObjectSpec captioned = {.at = kArea, .drillDown = {.name = L"Caption"}};
 
     EXPECT_EQ(HrefOf(OnDemandSubreport({.at = kArea, .drillDown = {.branch = L"0-1"}}, {.name = L"Sub'A"})),
-              R"(view?subrpt=0:Sub\'A:0-1:2:610-3450&amp;drillname=Sub\'A)");
+              "view?subrpt=0:Sub%5C%27A:0-1:2:610-3450&amp;drillname=Sub%5C%27A");
     EXPECT_THAT(HrefOf(OnDemandSubreport(captioned, {.name = L"Sub"})), EndsWith("drillname=Caption"));
-    EXPECT_THAT(HrefOf(OnDemandSubreport(captioned, {.name = L"Sub", .linkText = L"5%"})), EndsWith("drillname=5%"));
+    EXPECT_THAT(HrefOf(OnDemandSubreport(captioned, {.name = L"Sub", .linkText = L"5%"})), EndsWith("drillname=5%25"));
     EXPECT_THAT(HrefOf(OnDemandSubreport(captioned, {.name = L"Sub", .linkText = L""})), EndsWith("drillname=Sub"));
+}
+
+TEST(Subreport32, EachValueReachesTheHostWhole)
+{
+    struct Case {
+        std::wstring name;
+        std::wstring branch;
+        std::wstring drillName;
+        std::string href;
+    };
+    // Unencoded, these would end the value, add a pair of their own, end the query or move the colons. The script
+    // escape comes first, as in a page's link.
+    const Case cases[] = {
+        {L"a&b=9#f", L"", L"", "view?subrpt=0:a%26b%3D9%23f::2:760-3120&amp;drillname=a%26b%3D9%23f"},
+        {L"50%+1", L"0-1", L"x y", "view?subrpt=0:50%25%2B1:0-1:2:760-3120&amp;drillname=x%20y"},
+        {L"a:b", L"1#2", L"", "view?subrpt=0:a%3Ab:1%232:2:760-3120&amp;drillname=a%3Ab"},
+        {L"O'Neil \"Q\"", L"0", L"a\nb", "view?subrpt=0:O%5C%27Neil%20%5C%22Q%5C%22:0:2:760-3120&amp;drillname=a%5Cnb"},
+    };
+    for (const Case& tried : cases)
+        EXPECT_EQ(HrefOf(OnDemandSubreport({.drillDown = {.branch = tried.branch, .name = tried.drillName}},
+                                           {.name = tried.name})),
+                  tried.href);
+
+    // The browser decodes a script link once before it runs it, and the host's script takes the values as they are.
+    EXPECT_EQ(HrefOf(OnDemandSubreport({}, {.name = L"a&b=9#f"}), L"javascript:go('", L"')"),
+              "javascript:go('subrpt=0:a&amp;b=9#f::2:760-3120&amp;drillname=a&amp;b=9#f')");
 }
 
 TEST(Subreport32, NoValueEndsTheStringOfAScriptLink)

@@ -2,6 +2,7 @@
 #include "support/event_sink.h"
 
 #include <regex>
+#include <set>
 
 namespace folvane::test {
 namespace {
@@ -95,6 +96,82 @@ TEST(ObjectLink, ReadsTheBranchOfEveryFieldAndOfEveryTextWithoutALinkOfItsOwn)
                 EXPECT_THROW(RenderObject(object, options), _com_error);
             else
                 EXPECT_NO_THROW(RenderObject(object, options));
+        }
+    }
+}
+
+/// The engine's calls that choose an object's link and make it, in their order.
+std::string LinkReadsOf(ObjectBench& bench, const ObjectPtr& object)
+{
+    static const std::set<std::string_view> kMembers = {
+        "get_CanDrillDown",  "get_HasHyperlink", "get_HasNavigationLink", "get_DrillDownBranch",
+        "get_HyperlinkText", "get_ObjectName",   "get_DrillDownName"};
+    const RecordCalls calls;
+    bench.Render(object);
+    std::string reads;
+    for (const std::string_view member : calls.Members()) {
+        if (kMembers.contains(member))
+            reads += (reads.empty() ? "" : " ") + std::string(member.substr(4));
+    }
+    return reads;
+}
+
+TEST(ObjectLink, ReadsTheEngineInTheOrderOfEachRenderer)
+{
+    struct Output {
+        const char* name;
+        BenchOptions options;
+        bool isSmall = false;
+        const wchar_t* mimeType = nullptr;
+    };
+    const Output outputs[] = {
+        {"HTML 4.0", {}},
+        {"HTML 3.2", {.schema = TavirelHtmlOutputSchema_Html32}},
+        {"unidentified browser", kUnidentified},
+        {"cHTML", kCompactHtml, true},
+        {"WML", {.role = ContentRole::Mobile, .schema = TavirelHtmlOutputSchema_Wml}, true, L"text/vnd.wap.wml"},
+        {"smart tag", kSmartTag, true},
+    };
+    struct Case {
+        const char* name;
+        ObjectPtr object;
+        VARIANT_BOOL enableDrilldown;
+        std::string inHtml;
+        /// After the element's id, which outside a page holds the name and the branch.
+        std::string onSmallDevices;
+    };
+    const ObjectSpec hyperlinked = {.text = L"a", .hyperlink = L"u", .drillDown = kGroup};
+    const ObjectSpec drillable = {.text = L"a", .drillDown = kGroup};
+    const Case cases[] = {
+        {"field with a hyperlink", Field(hyperlinked), VARIANT_TRUE,
+         "CanDrillDown HasHyperlink HasNavigationLink DrillDownBranch HasHyperlink HasNavigationLink HyperlinkText",
+         "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch HasHyperlink HasNavigationLink HyperlinkText"},
+        {"field with a drill-down", Field(drillable), VARIANT_TRUE,
+         "CanDrillDown HasHyperlink HasNavigationLink DrillDownBranch ObjectName DrillDownBranch DrillDownName",
+         "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch ObjectName DrillDownBranch DrillDownName"},
+        {"field while drill-downs are off", Field(drillable), VARIANT_FALSE,
+         "CanDrillDown HasHyperlink HasNavigationLink DrillDownBranch",
+         "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch"},
+        // The first link that a text with fields finds ends the search.
+        {"text with a hyperlink", TextWithFields(hyperlinked), VARIANT_TRUE,
+         "HasHyperlink HasNavigationLink HasHyperlink HasNavigationLink HyperlinkText HasNavigationLink",
+         "HasHyperlink HasNavigationLink HyperlinkText"},
+        {"text with a drill-down", TextWithFields(drillable), VARIANT_TRUE,
+         "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch ObjectName DrillDownBranch DrillDownName",
+         "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch ObjectName DrillDownBranch DrillDownName"},
+        {"text while drill-downs are off", TextWithFields(drillable), VARIANT_FALSE,
+         "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch",
+         "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch"},
+    };
+    for (const Output& output : outputs) {
+        for (const Case& tried : cases) {
+            SCOPED_TRACE(std::string(output.name) + ", " + tried.name);
+            ObjectBench bench(output.options);
+            bench.Core().Properties().enableDrilldown = tried.enableDrilldown;
+            if (output.mimeType)
+                bench.Core().Properties().device = MakeDevice(BrowserUnidentified, output.mimeType);
+            EXPECT_EQ(LinkReadsOf(bench, tried.object),
+                      output.isSmall ? "ObjectName DrillDownBranch " + tried.onSmallDevices : tried.inHtml);
         }
     }
 }

@@ -6,6 +6,17 @@
 
 namespace folvane {
 
+namespace {
+
+/// After a URL prefix: the script escape that hosts take off, URL-encoded as in a page's link, so that "&", "#", "%",
+/// "+" and ":" stay inside their value.
+void EncodeQueryValue(std::wstring_view text, WideStringBuilder& out)
+{
+    UrlEncode(Join(Encoded{EncodeLinkScriptString, text}), out);
+}
+
+} // namespace
+
 /// The host finds the subreport again by a point in it, so the command names its centre.
 Bstr SubreportObjectRenderer32::GetSubreportLink(const ReportObject& object)
 {
@@ -19,9 +30,9 @@ Bstr SubreportObjectRenderer32::GetSubreportLink(const ReportObject& object)
     const Twips y = Place().modelTop + area.top + area.height / 2;
     const PageProperties* const page = Renderer().Page();
 
-    // Hosts do not URL-decode this command's values, but a browser decodes a "javascript:" link before it runs it.
+    // A browser decodes a "javascript:" link before it runs it, so there the host's script gets the values as they are.
     Encoder* const encode =
-        IsScriptLink(Renderer().Properties().commandPrefix) ? EncodeRawLinkScriptString : EncodeLinkScriptString;
+        IsScriptLink(Renderer().Properties().commandPrefix) ? EncodeRawLinkScriptString : EncodeQueryValue;
     return Bstr(Join(L"subrpt=0:", Encoded{encode, texts.name}, L':', Encoded{encode, texts.branch}, L':',
                      page ? page->pageNumber : 0, L':', x, L'-', y, L"&drillname=", Encoded{encode, drillName}));
 }

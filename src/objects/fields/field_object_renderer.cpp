@@ -27,8 +27,11 @@ void FieldObjectRenderer::RenderTextLine(const FieldLine& line, Markup& out)
 
 const FieldObjectRenderer::Link& FieldObjectRenderer::GetLinkUrlAndTarget(const ReportObject& object)
 {
-    const Bstr branch = DrilldownBranch(object);
-    return IsLinked(object) ? ObjectLink(object) : DrilldownLink(object, branch);
+    // Here the flags of the object's own links come between the two drill-down reads.
+    Drilldown drilldown{.canDrillDown = CanDrillDown(object)};
+    const OwnLinks links = ReadOwnLinks(object);
+    drilldown.branch = DrilldownBranch(object);
+    return IsLinked(links) ? ObjectLink(object, links) : DrilldownLink(object, drilldown);
 }
 
 void FieldObjectRenderer::WriteFieldText(const ReportObject& object, IOTVRuntimeFontColor* font, const wchar_t* text,

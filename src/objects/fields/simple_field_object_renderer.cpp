@@ -27,11 +27,12 @@ void SimpleFieldObjectRenderer::RenderTextLine(const FieldLine& line, Markup& ou
 
 void SimpleFieldObjectRenderer::GetHyperlinkUrl(const ReportObject& object, WideStringBuilder& url)
 {
-    const Bstr branch = DrilldownBranch(object);
-    if (IsLinked(object))
+    const bool isLinked = IsLinked(object);
+    const Drilldown drilldown = ReadDrilldown(object);
+    if (isLinked)
         ReportObjectRenderer::GetHyperlinkUrl(object, url);
     else
-        GetSimpleDrilldownUrl(object, branch, url);
+        GetSimpleDrilldownUrl(object, drilldown, url);
 }
 
 } // namespace folvane

@@ -30,7 +30,7 @@ private:
     {
         if (TextRenderer::BeginObjectLink(object, font, out))
             return true;
-        const auto& link = this->DrilldownLink(object, this->DrilldownBranch(object));
+        const auto& link = this->DrilldownLink(object, this->ReadDrilldown(object));
         return this->BeginLink(object, font, link.url, link.target, out);
     }
 };
@@ -48,7 +48,7 @@ private:
         const size_t start = url.GetLength();
         ReportObjectRenderer::GetHyperlinkUrl(object, url);
         if (url.GetLength() == start)
-            GetSimpleDrilldownUrl(object, DrilldownBranch(object), url);
+            GetSimpleDrilldownUrl(object, ReadDrilldown(object), url);
     }
 };
 
