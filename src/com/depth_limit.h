@@ -17,8 +17,9 @@ struct DepthLimit {
 
 /// Report objects inside subreports and grids: an object of the page is at level 1, an object in a subreport or a
 /// grid cell of it at level 2. A level takes up to 2.9 KB of stack (an in-place subreport in HTML 4.0, a cross-tab
-/// in HTML 3.2), so 32 levels peak below 100 KB and leave more than half of a 256 KB stack to the host, the
-/// pipeline and the raising of the error.
+/// in HTML 3.2), and a picture or chart at the innermost level about 12 KB more for its image file: renders at 32
+/// levels have been measured at up to 111 KB, pipeline included. That leaves more than half of a 256 KB stack to
+/// the host and the raising of the error.
 inline constexpr DepthLimit kObjectNesting = {32, L"report objects"};
 
 /// Groups along the displayed path of a group tree, which its rows and its debug block follow a level at a time.

@@ -24,9 +24,12 @@ __CRT_UUID_DECL(IFolvaneOwnObject, 0x4D8274C1, 0xADD1, 0x4942, 0x85, 0x41, 0x8E,
 
 namespace folvane {
 
+/// A host's object that wraps one of ours and passes on the questions it does not know answers the marker too, with
+/// our object behind it. So the marker counts only where it belongs to the very object asked.
 inline bool IsOwnObject(IUnknown& object) noexcept
 {
-    return Query<IFolvaneOwnObject>(object) != nullptr;
+    const auto marker = Query<IFolvaneOwnObject>(object);
+    return marker && Query<IUnknown>(marker) == Query<IUnknown>(object);
 }
 
 /// The first interface is the object's identity and, when it is dual, its IDispatch.

@@ -10,13 +10,17 @@ template <class Interface>
 class IDialogRendererBaseImpl : public IReportRenderBaseImpl<Interface, DialogCore>,
                                 public SupportsErrorInfo<Interface> {
 public:
-    HRESULT Render(IUnknown* content, BSTR* markup) noexcept override { return this->RenderPage(content, markup); }
-
     FOLVANE_PROPERTY(name, BSTR, this->Dialog().name)
     FOLVANE_PROPERTY(URI, BSTR, this->Dialog().uri)
     FOLVANE_EXACT_FLAG_PROPERTY(IsOwnForm, this->Dialog().isOwnForm)
     FOLVANE_PROPERTY(StyleSheetFilePath, BSTR, this->Dialog().styleSheetFilePath)
     FOLVANE_PROPERTY(JsFilePath, BSTR, this->Dialog().jsFilePath)
+
+protected:
+    HRESULT RenderMarkup(IUnknown* content, BSTR* markup) noexcept override
+    {
+        return this->RenderPage(content, markup);
+    }
 };
 
 } // namespace folvane

@@ -17,14 +17,20 @@
 namespace folvane {
 
 /// Implements the `IReportRenderBase` members of `Interface`. A class that writes its markup without the
-/// pipeline overrides `Render`.
+/// pipeline overrides `RenderMarkup`.
 template <class Interface, class Core = RendererCore>
 class IReportRenderBaseImpl : public Dual<Interface>, public Core {
 public:
     using Core::Core;
     using Core::Properties;
 
-    HRESULT Render(IUnknown* content, BSTR* markup) noexcept override { return this->RunPipeline(content, markup); }
+    /// A sink or a host's object that the render calls may let go of the host's last reference to the renderer,
+    /// so the renderer holds one of its own until it has finished.
+    HRESULT Render(IUnknown* content, BSTR* markup) noexcept final
+    {
+        const ComPtr<Interface> self(this);
+        return RenderMarkup(content, markup);
+    }
 
     FOLVANE_RENDERER_PROPERTY(OutputSchema, TavirelHtmlOutputSchema, Properties().outputSchema)
     FOLVANE_RENDERER_PROPERTY(DrilldownTarget, BSTR, Properties().drilldownTarget)
@@ -62,6 +68,12 @@ public:
         if (out)
             *out = nullptr;
         return ComBoundary(this->ProductLCID(), [&] { return CopyOut(ComPtr(&this->Device()), out); });
+    }
+
+protected:
+    virtual HRESULT RenderMarkup(IUnknown* content, BSTR* markup) noexcept
+    {
+        return this->RunPipeline(content, markup);
     }
 };
 

@@ -29,11 +29,16 @@ public:
     {
         if (!mimeType)
             return E_INVALIDARG;
+        // Copied first, so that a copy that fails leaves the whole description as it was.
+        Bstr copy;
+        if (const HRESULT copied = Store(copy, mimeType); FAILED(copied))
+            return copied;
         const auto guard = m_lock.Lock();
+        m_mimeType = std::move(copy);
         m_browserType = type;
         m_isHtmlUpLevel = isHtmlUpLevel != 0;
         m_isPdaClient = isPdaClient != 0;
-        return Store(m_mimeType, mimeType);
+        return S_OK;
     }
 
     HRESULT get_BrowserType(BrowserType* out) noexcept override

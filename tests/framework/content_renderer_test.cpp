@@ -1,5 +1,6 @@
 // The members that every content renderer shares.
 
+#include "framework/wrapping.h"
 #include "support/rich_errors.h"
 
 #include "markup/device_info.h"
@@ -108,23 +109,40 @@ struct HostStyleSheetManager : CStyleSheetManager {
     bool failsToBuild = true;
 };
 
+/// Also a host's manager, which passes the questions that it does not know on to a manager of the library's.
+struct WrappingHostStyleSheetManager : HostStyleSheetManager {
+    using InterfaceMap = PassingOnTheRest<HostStyleSheetManager::InterfaceMap>;
+    const ComObjectPtr<CStyleSheetManager> wrapped = MakeObject<CStyleSheetManager>();
+};
+
+template <class Manager>
+ComPtr<IStyleSheetManager> Failing(bool failsToBuild)
+{
+    const auto manager = MakeObject<Manager>();
+    manager->failsToBuild = failsToBuild;
+    return manager;
+}
+
 TEST(ContentRenderer, TakesTheUnexpectedFailureOfAHostsStyleSheetManagerAsAFailureOfTheStep)
 {
     const RichErrors rich;
-    for (const bool failsToBuild : {true, false}) {
-        SCOPED_TRACE(failsToBuild ? "BuildStyleSheet" : "RenderStyleSheet");
-        const auto manager = MakeObject<HostStyleSheetManager>();
-        manager->failsToBuild = failsToBuild;
-        const auto renderer = MakeContentRenderer();
-        renderer->put_StyleSheetManager(manager.Get());
+    for (const bool wraps : {false, true}) {
+        for (const bool failsToBuild : {true, false}) {
+            SCOPED_TRACE(failsToBuild ? "BuildStyleSheet" : "RenderStyleSheet");
+            SCOPED_TRACE(wraps ? "wrapping" : "plain");
+            const auto manager = wraps ? Failing<WrappingHostStyleSheetManager>(failsToBuild)
+                                       : Failing<HostStyleSheetManager>(failsToBuild);
+            const auto renderer = MakeContentRenderer();
+            renderer->put_StyleSheetManager(manager.Get());
 
-        Bstr markup;
-        EXPECT_EQ(renderer->Render(MakePage().Get(), markup.Put()), E_FAIL);
-        EXPECT_EQ(markup.Get(), nullptr);
-        const std::vector<ErrorLink> chain = RichErrors::Chain();
-        ASSERT_GE(chain.size(), 2U);
-        EXPECT_EQ(chain.front().failure, (Failure{E_FAIL, "RenderStyle failed"}));
-        EXPECT_EQ(chain.back().failure, (Failure{E_UNEXPECTED, "The host's styles are gone"}));
+            Bstr markup;
+            EXPECT_EQ(renderer->Render(MakePage().Get(), markup.Put()), E_FAIL);
+            EXPECT_EQ(markup.Get(), nullptr);
+            const std::vector<ErrorLink> chain = RichErrors::Chain();
+            ASSERT_GE(chain.size(), 2U);
+            EXPECT_EQ(chain.front().failure, (Failure{E_FAIL, "RenderStyle failed"}));
+            EXPECT_EQ(chain.back().failure, (Failure{E_UNEXPECTED, "The host's styles are gone"}));
+        }
     }
 }
 

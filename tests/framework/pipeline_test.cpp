@@ -1,3 +1,4 @@
+#include "framework/wrapping.h"
 #include "support/event_sink.h"
 #include "support/rich_errors.h"
 
@@ -210,13 +211,23 @@ TEST_F(Pipeline, NamesTheStepInWhichTheHostsWriterFailedAndStopsThere)
     }
 }
 
-/// Not the library's own writer, though it is built on it. It cannot write "<a>".
+/// Not the library's own writer, though it is built on it. It cannot write "<a>", for a reason of its own.
 struct HostWriter : CTavirelHTMLTextWriter {
     using InterfaceMap = Interfaces<ITavirelHTMLTextWriter, ITavirelHTMLTextWriterPort, ISupportErrorInfo>;
     HRESULT Write(LPWSTR text) noexcept override
     {
-        return std::wstring_view(text) == L"<a>" ? E_UNEXPECTED : CTavirelHTMLTextWriter::Write(text);
+        if (std::wstring_view(text) != L"<a>")
+            return CTavirelHTMLTextWriter::Write(text);
+        return ComBoundary(LOCALE_USER_DEFAULT, [] {
+            ThrowHResultMessageAt(LOCALE_USER_DEFAULT, E_UNEXPECTED, L"The host's page is full");
+        });
     }
+};
+
+/// Also a host's writer, which passes the questions that it does not know on to a writer of the library's.
+struct WrappingHostWriter : HostWriter {
+    using InterfaceMap = PassingOnTheRest<HostWriter::InterfaceMap>;
+    const ComObjectPtr<CTavirelHTMLTextWriter> wrapped = MakeObject<CTavirelHTMLTextWriter>();
 };
 
 TEST_F(Pipeline, TakesTheUnexpectedFailureOfAHostsWriterAsAFailureOfTheStep)
@@ -225,15 +236,19 @@ TEST_F(Pipeline, TakesTheUnexpectedFailureOfAHostsWriterAsAFailureOfTheStep)
         if (event.id == EventId::BeforeRender)
             Answer(event, 2, L"<a>");
     });
-    m_renderer->put_HTMLTextWriter(MakeObject<HostWriter>().Get());
-
     const RichErrors rich;
-    Bstr markup;
-    EXPECT_EQ(m_renderer->Render(m_content.Get(), markup.Put()), E_FAIL);
-    const std::vector<ErrorLink> chain = RichErrors::Chain();
-    ASSERT_EQ(chain.size(), 2U);
-    EXPECT_EQ(chain.front().failure.description, "OnBeforeRender failed");
-    EXPECT_EQ(chain.back().failure.code, E_UNEXPECTED);
+    for (const bool wraps : {false, true}) {
+        SCOPED_TRACE(wraps ? "wrapping" : "plain");
+        const ComPtr<ITavirelHTMLTextWriter> writer =
+            wraps ? ComPtr<ITavirelHTMLTextWriter>(MakeObject<WrappingHostWriter>()) : MakeObject<HostWriter>();
+        m_renderer->put_HTMLTextWriter(writer.Get());
+        Bstr markup;
+        EXPECT_EQ(m_renderer->Render(m_content.Get(), markup.Put()), E_FAIL);
+        const std::vector<ErrorLink> chain = RichErrors::Chain();
+        ASSERT_GE(chain.size(), 2U);
+        EXPECT_EQ(chain.front().failure, (Failure{E_FAIL, "OnBeforeRender failed"}));
+        EXPECT_EQ(chain.back().failure, (Failure{E_UNEXPECTED, "The host's page is full"}));
+    }
 }
 
 TEST_F(Pipeline, FailsWithoutMarkupOnAStandardException)

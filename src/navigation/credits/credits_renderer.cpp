@@ -22,7 +22,7 @@ constexpr std::wstring_view kCredits = L"Those Responsible:  <br><br><br>\r\n"
 
 } // namespace
 
-HRESULT CCreditsRenderer::Render(IUnknown* content, BSTR* markup) noexcept
+HRESULT CCreditsRenderer::RenderMarkup(IUnknown* content, BSTR* markup) noexcept
 {
     if (content || !markup)
         return E_INVALIDARG;

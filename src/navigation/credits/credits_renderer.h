@@ -10,14 +10,13 @@ class CCreditsRenderer : public IReportRenderBaseImpl<ICreditsRenderer, WithOwnL
 public:
     using InterfaceMap = Interfaces<ICreditsRenderer, IReportRenderBase, ISupportErrorInfo>;
 
-    HRESULT Render(IUnknown* content, BSTR* markup) noexcept override;
-
     FOLVANE_RENDERER_PROPERTY(Top, long, m_top, E_INVALIDARG)
     FOLVANE_RENDERER_PROPERTY(Left, long, m_left, E_INVALIDARG)
     FOLVANE_RENDERER_PROPERTY(Height, long, m_height, E_INVALIDARG)
     FOLVANE_RENDERER_PROPERTY(Width, long, m_width, E_INVALIDARG)
 
 private:
+    HRESULT RenderMarkup(IUnknown* content, BSTR* markup) noexcept override;
     Bstr BuildPanel();
     WideStringBuilder Placement(long long inset) const;
 

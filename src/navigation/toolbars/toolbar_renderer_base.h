@@ -11,20 +11,6 @@ class ToolbarRendererBase : public IReportRenderBaseImpl<IToolbarRenderer>, publ
 public:
     using InterfaceMap = Interfaces<IToolbarRenderer, IReportRenderBase, IConnectionPointContainer, ISupportErrorInfo>;
 
-    HRESULT Render(IUnknown* content, BSTR* markup) noexcept final
-    {
-        if (!content || !markup)
-            return E_POINTER;
-        return ComBoundary(ProductLCID(), [&] {
-            ComPtr<IToolbarContent> toolbar;
-            CheckHResult(content->QueryInterface(__uuidof(IToolbarContent), toolbar.PutVoid()));
-            if (!toolbar)
-                return E_FAIL;
-            *markup = RenderToolbar(*toolbar).Detach();
-            return S_OK;
-        });
-    }
-
     FOLVANE_PROPERTY(AllowContentOverflow, VARIANT_BOOL, m_allowContentOverflow)
     HRESULT get_ToolbarCommandPrefix(BSTR* out) noexcept final { return get_CommandPrefix(out); }
 
@@ -42,6 +28,20 @@ public:
     virtual Bstr RenderToolbar(IToolbarContent& toolbar) = 0;
 
 protected:
+    HRESULT RenderMarkup(IUnknown* content, BSTR* markup) noexcept final
+    {
+        if (!content || !markup)
+            return E_POINTER;
+        return ComBoundary(ProductLCID(), [&] {
+            ComPtr<IToolbarContent> toolbar;
+            CheckHResult(content->QueryInterface(__uuidof(IToolbarContent), toolbar.PutVoid()));
+            if (!toolbar)
+                return E_FAIL;
+            *markup = RenderToolbar(*toolbar).Detach();
+            return S_OK;
+        });
+    }
+
     bool m_allowContentOverflow = false;
 };
 

@@ -1,0 +1,217 @@
+// A host that lets go of its renderer while the renderer still calls the host's code: a sink's handler or an object
+// of the host's drops the host's last reference, as a script does with `Set renderer = Nothing`.
+
+#include "support/support.h"
+
+#include "com/connection_point.h"
+#include "framework/dispatch_sink.h"
+#include "host/dialogs.h"
+
+namespace folvane::test {
+namespace {
+
+/// The host's only reference to its renderer.
+using HostsReference = ComPtr<IDispatch>;
+
+/// Calls `Render` through dispatch, as a script does, with no reference but the host's.
+std::string RenderThrough(HostsReference& renderer, IUnknown* content)
+{
+    IDispatch* const object = renderer.Get();
+    DISPID render = DISPID_UNKNOWN;
+    CheckHResult(object->GetIDsOfNames(IID_NULL, Bstr(L"Render").Address(), 1, 0, &render));
+    Variant argument;
+    argument.vt = VT_UNKNOWN;
+    argument.punkVal = ComPtr(content).Detach();
+    DISPPARAMS parameters{.rgvarg = &argument, .cArgs = 1};
+    Variant markup;
+    CheckHResult(object->Invoke(render, IID_NULL, 0, DISPATCH_METHOD, &parameters, &markup, nullptr, nullptr));
+    return markup.vt == VT_BSTR ? Comparable(markup.bstrVal) : "not a text";
+}
+
+HRESULT CanUnloadNow()
+{
+    return static_cast<HRESULT>(GetProcAddress(GetModuleHandleW(L"folvane.dll"), "DllCanUnloadNow")());
+}
+
+/// Hears every event; on the first one it lets go of the host's reference, when it was given one.
+class LettingGoSink : public DispatchSink {
+public:
+    LettingGoSink(std::vector<EventId>& heard, HostsReference* toLetGo) : m_heard(heard), m_toLetGo(toLetGo) {}
+
+private:
+    HRESULT OnEvent(const Event& event) override
+    {
+        m_heard.push_back(event.id);
+        if (m_toLetGo)
+            *std::exchange(m_toLetGo, nullptr) = nullptr;
+        return S_OK;
+    }
+
+    std::vector<EventId>& m_heard;
+    HostsReference* m_toLetGo;
+};
+
+/// Keeps neither the connection point nor the cookie, so that the renderer holds the sink and nothing holds it.
+void Advise(IDispatch& renderer, IUnknown& sink)
+{
+    ComPtr<IConnectionPoint> point;
+    CheckHResult(Require<IConnectionPointContainer>(&renderer)->FindConnectionPoint(DIID__IFolvaneEvents, point.Put()));
+    DWORD cookie = 0;
+    CheckHResult(point->Advise(&sink, &cookie));
+}
+
+struct Case {
+    const char* name;
+    HostsReference (*makeRenderer)();
+    ComPtr<IUnknown> (*makeContent)();
+};
+
+template <const CLSID& clsid>
+HostsReference Plain()
+{
+    return Create<IDispatch>(clsid);
+}
+
+ComPtr<IUnknown> Page()
+{
+    return MakePage({.sections = {{.height = 300, .objects = {Field({.text = L"Sales"})}}}});
+}
+ComPtr<IUnknown> Tree()
+{
+    return MakeGroupTree({.groups = {{L"Asia"}, {L"Europe"}}});
+}
+ComPtr<IUnknown> Toolbar()
+{
+    return MakeToolbar({.name = L"Tools", .items = {ToolbarButton({.command = L"print", .caption = L"Print"})}});
+}
+ComPtr<IUnknown> Results()
+{
+    return MakeSearchResults({.captions = {L"Region"}, .rows = {{L"North"}, {L"South"}}});
+}
+
+TEST(Lifetime, ARendererThatASinkLetsGoOfFinishesItsRender)
+{
+    const Case cases[] = {
+        {"page", Plain<CLSID_ReportPageRenderer>, Page},
+        {"group tree", Plain<CLSID_ReportGroupTreeRenderer>, Tree},
+        {"grid", Plain<CLSID_TVGridRenderer>, Results},
+        {"toolbar", Plain<CLSID_ToolbarRenderer>, Toolbar},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto content = each.makeContent();
+        std::vector<EventId> heardBefore, heard;
+        std::string before;
+        {
+            HostsReference kept = each.makeRenderer();
+            Advise(*kept, *MakeObject<LettingGoSink>(heardBefore, nullptr));
+            before = RenderThrough(kept, content.Get());
+        }
+        HostsReference renderer = each.makeRenderer();
+        Advise(*renderer, *MakeObject<LettingGoSink>(heard, &renderer));
+        EXPECT_EQ(RenderThrough(renderer, content.Get()), before);
+        EXPECT_FALSE(renderer);
+        EXPECT_EQ(heard, heardBefore);
+        EXPECT_GT(heard.size(), 1U);
+        // Gone once it has rendered.
+        EXPECT_EQ(CanUnloadNow(), S_OK);
+    }
+}
+
+/// Stands in front of an engine object. The first question that the renderer puts to it lets go of the host's
+/// reference to the renderer; then it answers as the engine object does. It lives on the test's stack.
+class LettingGoObject final : public IDispatch {
+public:
+    LettingGoObject(ComPtr<IUnknown> inner, HostsReference& toLetGo) : m_inner(std::move(inner)), m_toLetGo(toLetGo) {}
+
+    HRESULT QueryInterface(REFIID iid, void** out) noexcept override
+    {
+        // Dispatch may ask for the identity before it calls.
+        if (iid != IID_IUnknown)
+            m_toLetGo = nullptr;
+        return m_inner->QueryInterface(iid, out);
+    }
+    ULONG AddRef() noexcept override { return 2; }
+    ULONG Release() noexcept override { return 1; }
+    HRESULT GetTypeInfoCount(UINT*) noexcept override { return E_NOTIMPL; }
+    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) noexcept override { return E_NOTIMPL; }
+    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) noexcept override { return E_NOTIMPL; }
+    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) noexcept override
+    {
+        return E_NOTIMPL;
+    }
+
+private:
+    ComPtr<IUnknown> m_inner;
+    HostsReference& m_toLetGo;
+};
+
+TEST(Lifetime, ARendererThatTheHostsContentLetsGoOfFinishesItsRender)
+{
+    const Case cases[] = {
+        {"page", Plain<CLSID_ReportPageRenderer>, Page},
+        {"parts", Plain<CLSID_ReportPartsRenderer>, Page},
+        {"mobile",
+         [] {
+             const auto renderer = Create<IReportRenderBase>(CLSID_ReportMobileRenderer);
+             renderer->put_OutputSchema(TavirelHtmlOutputSchema_Wml);
+             renderer->put_Device(MakeDevice(BrowserUnidentified, L"text/vnd.wap.wml").Get());
+             return HostsReference(Require<IDispatch>(renderer));
+         },
+         Page},
+        {"group tree", Plain<CLSID_ReportGroupTreeRenderer>, Tree},
+        {"grid", Plain<CLSID_TVGridRenderer>, Results},
+        {"toolbar", Plain<CLSID_ToolbarRenderer>, Toolbar},
+        {"menu toolbar", Plain<CLSID_MenuToolbarRenderer>, Toolbar},
+        {"logon", Plain<CLSID_DatabaseLogonRenderer>,
+         [] {
+             return ComPtr<IUnknown>(MakeLogonPrompt({{.properties = {{L"Server Name", L"Main"}}}}));
+         }},
+        {"compact logon", Plain<CLSID_SimpleCHtmlDatabaseLogonRenderer>,
+         [] {
+             return ComPtr<IUnknown>(MakeLogonPrompt({{.properties = {{L"Server Name", L"Main"}}}}));
+         }},
+        {"parameters", Plain<CLSID_ParameterFieldsRenderer>,
+         [] { return ComPtr<IUnknown>(MakeParameterPrompt({{.name = L"Region", .promptText = L"Which?"}})); }},
+        {"compact parameters", Plain<CLSID_SimpleCHtmlParameterFieldsRenderer>,
+         [] { return ComPtr<IUnknown>(MakeParameterPrompt({{.name = L"Region", .promptText = L"Which?"}})); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto content = each.makeContent();
+        std::string before;
+        {
+            HostsReference kept = each.makeRenderer();
+            before = RenderThrough(kept, content.Get());
+        }
+        HostsReference renderer = each.makeRenderer();
+        LettingGoObject front(content, renderer);
+        EXPECT_EQ(RenderThrough(renderer, &front), before);
+        EXPECT_FALSE(renderer);
+        EXPECT_EQ(CanUnloadNow(), S_OK);
+    }
+}
+
+TEST(Lifetime, AnExportDialogThatTheHostsFormatsLetGoOfFinishesItsPage)
+{
+    const auto formats = MakePropertyBag({{.name = L"PDF"}, {.name = L"RecordToMSExcel"}});
+    const auto makeDialog = [](IDispatch* offered) {
+        const auto dialog = CreateViewerDialog(CLSID_ExportDialogRenderer, L"viewer");
+        CheckHResult(Require<IExportDialogRenderer>(dialog)->put_AvailableFormats(offered));
+        return HostsReference(Require<IDispatch>(dialog));
+    };
+    std::string before;
+    {
+        HostsReference kept = makeDialog(Require<IDispatch>(formats).Get());
+        before = RenderThrough(kept, nullptr);
+    }
+    HostsReference dialog;
+    LettingGoObject front(formats, dialog);
+    dialog = makeDialog(&front);
+    EXPECT_EQ(RenderThrough(dialog, nullptr), before);
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(CanUnloadNow(), S_OK);
+}
+
+} // namespace
+} // namespace folvane::test
