@@ -123,30 +123,14 @@ class FormatCopy {
 public:
     explicit FormatCopy(std::wstring_view format) noexcept
     {
-        format = format.substr(0, format.find(L'\0'));
-        if (IsNamedFormat(format)) {
-            Append(format);
-            return;
-        }
-        bool isQuoted = false;
-        bool isEscaped = false;
-        for (const wchar_t ch : format) {
-            Append(ch);
-            if (isEscaped)
-                isEscaped = false;
-            else if (ch == L'"')
-                isQuoted = !isQuoted;
-            else if (isQuoted)
-                continue;
-            else if (ch == L'\\')
-                isEscaped = true;
-            else if ((ch | 0x20) == L'c')
-                Append(kAfterGeneralDate);
-        }
+        Copy(format.substr(0, format.find(L'\0')));
+        if (m_length <= kLongest)
+            std::fill_n(m_text + m_length, kRoom, L'\0');
     }
 
     /// Empty where there is no format to hand over.
     std::wstring_view View() const noexcept { return m_length <= kLongest ? std::wstring_view(m_text, m_length) : L""; }
+    /// Only where the view is not empty.
     const wchar_t* Text() const noexcept { return m_text; }
 
 private:
@@ -164,6 +148,27 @@ private:
             });
     }
 
+    void Copy(std::wstring_view format) noexcept
+    {
+        if (IsNamedFormat(format))
+            return Append(format);
+        bool isQuoted = false;
+        bool isEscaped = false;
+        for (const wchar_t ch : format) {
+            Append(ch);
+            if (isEscaped)
+                isEscaped = false;
+            else if (ch == L'"')
+                isQuoted = !isQuoted;
+            else if (isQuoted)
+                continue;
+            else if (ch == L'\\')
+                isEscaped = true;
+            else if ((ch | 0x20) == L'c')
+                Append(kAfterGeneralDate);
+        }
+    }
+
     void Append(std::wstring_view text) noexcept
     {
         for (const wchar_t ch : text)
@@ -177,7 +182,7 @@ private:
     }
 
     size_t m_length = 0;
-    wchar_t m_text[kLongest + kRoom] = {};
+    wchar_t m_text[kLongest + kRoom];
 };
 
 std::wstring ValueToText(const VARIANT& value, LCID locale)
