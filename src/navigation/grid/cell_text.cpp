@@ -117,8 +117,8 @@ constexpr struct {
 
 /// The format as the platform's formatter can take it: cut at its first NUL, with room after its end, and none when it
 /// is longer than the positions that the formatter keeps in bytes reach. The formatter takes a general date "c" and
-/// the four characters after it as one token, so each "c" gets four empty ones of its own, and an empty literal after
-/// them: without that, a literal right after the date is added to the literal before it, in place of the date.
+/// the four characters after it as one token, so each "c" gets four of its own, two empty literals, and one more empty
+/// literal: without that, a literal right after the date is added to the literal before it, in place of the date.
 class FormatCopy {
 public:
     explicit FormatCopy(std::wstring_view format) noexcept
