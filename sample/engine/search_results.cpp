@@ -24,7 +24,7 @@ bool HasIndex(const List& list, long index)
 
 HRESULT CopyValue(VARIANT& out, const ResultValue& value)
 {
-    constexpr VARTYPE kTypes[] = {VT_EMPTY, VT_NULL, VT_BSTR, VT_I4, VT_R8, VT_BOOL};
+    constexpr VARTYPE kTypes[] = {VT_EMPTY, VT_NULL, VT_BSTR, VT_I4, VT_R8, VT_BOOL, VT_DISPATCH};
     out = {};
     if (const auto* text = std::get_if<std::wstring>(&value)) {
         out.bstrVal = SysAllocStringLen(text->data(), static_cast<UINT>(text->size()));
@@ -36,10 +36,35 @@ HRESULT CopyValue(VARIANT& out, const ResultValue& value)
         out.dblVal = *fraction;
     } else if (const auto* flag = std::get_if<bool>(&value)) {
         out.boolVal = Flag(*flag);
+    } else if (const auto* object = std::get_if<ComPtr<IDispatch>>(&value)) {
+        out.pdispVal = ComPtr(*object).Detach();
     }
     out.vt = kTypes[value.index()];
     return S_OK;
 }
+
+class ValueObject final : public EngineObject<IDispatch> {
+public:
+    explicit ValueObject(std::optional<int> value) : m_value(value) {}
+
+    STDMETHODIMP Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* out, EXCEPINFO*, UINT*) override
+    {
+        if (member != DISPID_VALUE || !(flags & DISPATCH_PROPERTYGET) || !out)
+            return DISP_E_MEMBERNOTFOUND;
+        *out = {};
+        if (m_value) {
+            out->vt = VT_I4;
+            out->lVal = *m_value;
+        } else {
+            out->vt = VT_DISPATCH;
+            out->pdispVal = ComPtr<IDispatch>(this).Detach();
+        }
+        return S_OK;
+    }
+
+private:
+    std::optional<int> m_value;
+};
 
 class RowObject final : public EngineObject<ISearchResultRow> {
 public:
@@ -183,6 +208,11 @@ private:
 };
 
 } // namespace
+
+ComPtr<IDispatch> MakeValueObject(std::optional<int> value)
+{
+    return NewObject<ValueObject>(value);
+}
 
 ComPtr<ISearchResultsContent> MakeSearchResults(SearchResultsSpec results)
 {

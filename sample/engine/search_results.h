@@ -10,8 +10,8 @@
 
 namespace folvane::sample {
 
-// VT_EMPTY, VT_NULL, VT_BSTR, VT_I4, VT_R8 or VT_BOOL.
-using ResultValue = std::variant<std::monostate, std::nullptr_t, std::wstring, int, double, bool>;
+// VT_EMPTY, VT_NULL, VT_BSTR, VT_I4, VT_R8, VT_BOOL or VT_DISPATCH.
+using ResultValue = std::variant<std::monostate, std::nullptr_t, std::wstring, int, double, bool, ComPtr<IDispatch>>;
 using ResultRow = std::vector<ResultValue>;
 
 struct ResultColumnSpec {
@@ -45,6 +45,9 @@ struct SearchResultsSpec {
     std::optional<long> rowCount; // by default the number of rows
     std::vector<ResultRow> rows;
 };
+
+// An object whose default property is the number, or without one the object itself.
+ComPtr<IDispatch> MakeValueObject(std::optional<int> value = std::nullopt);
 
 // Every request for the rows gets a cursor of its own.
 ComPtr<ISearchResultsContent> MakeSearchResults(SearchResultsSpec results = {});

@@ -1,5 +1,6 @@
 #include "navigation_support.h"
 #include "support/event_sink.h"
+#include "support/server_stack.h"
 
 #include "engine/samples/uniform_text.h"
 #include "navigation/grid/cell_text.h"
@@ -70,9 +71,13 @@ TEST(Grid, ValuesTooLongForThePlatformsFormatterAreShownAsWithoutAFormat)
 
 TEST(Grid, FormatsKeepThePlatformsTextWhereItCanHoldIt)
 {
-    std::wstring thirtyTimes;
-    for (int time = 0; time < 30; ++time)
-        thirtyTimes += L"ttttt";
+    const auto repeated = [](std::wstring_view text, int times) {
+        std::wstring repeats;
+        for (int time = 0; time < times; ++time)
+            repeats += text;
+        return repeats;
+    };
+    const std::wstring thirtyTimes = repeated(L"ttttt", 30);
     const std::tuple<ResultValue, std::wstring, std::string> cases[] = {
         // More than the formatter holds, which ran past its buffer or cut the literal: shown as without a format.
         {std::wstring(300, L'a'), L"@", std::string(300, 'a')},
@@ -80,11 +85,22 @@ TEST(Grid, FormatsKeepThePlatformsTextWhereItCanHoldIt)
         {1e300, L"0", "1E+300"},
         {45643.25, thirtyTimes, "45,643.25"},
         {1.5, L"0.0\"" + std::wstring(300, L'b') + L'"', "1.50"},
+        // What the formatter gives up on, or reads at a position that it cannot hold.
+        {1.5, repeated(L"\\x", 81) + L"0", "1.50"},
+        {1.5, L"0;0;0;0;0", "1.50"},
+        {1.5, repeated(L"\"\"", 140) + L"\"LITERAL\"0", "1.50"},
         // Within what it holds: its own text.
         {2.5, L"0.0\" km\"", "2.5 km"},
         {1.5, L"0.0\"" + std::wstring(100, L'b') + L'"', "1.5" + std::string(100, 'b')},
         {std::wstring(100, L'a'), L">", std::string(100, 'A')},
         {45643.25, L"yyyy-mm-dd hh:nn", "2024-12-17 06:00"},
+        {1.5, repeated(L"\"\"", 120) + L"\"LITERAL\"0", "LITERAL2"},
+        // The general date takes four more characters with it, and the next literal would change it.
+        {45643.25, L"c\"XYZ\"", "12/17/2024 6:00:00 AMXYZ"},
+        {45643.25, L"dd C!", "17 12/17/2024 6:00:00 AM!"},
+        {45643.25, L"\"c\"\\c", "cc"},
+        {45643.25, L"Currency", "$45,643.25"},
+        {1e5, L"Scientific", "1.00E+05"},
     };
     for (const auto& [value, format, shown] : cases) {
         EXPECT_EQ(Rows({.captions = {L""}, .columns = {{format}}, .rows = {{value}}}),
@@ -101,7 +117,66 @@ TEST(Grid, ShowsAValueThatTheFormatterWouldFollowAsWithoutAFormat)
     VARIANT reference = {};
     reference.vt = VT_BSTR | VT_BYREF;
     reference.pbstrVal = &textAt;
-    EXPECT_EQ(FormatValue(reference, Bstr(L"@"), LOCALE_USER_DEFAULT), FormatValue(reference, {}, LOCALE_USER_DEFAULT));
+    const PlainValue value(reference);
+    EXPECT_EQ(FormatValue(value, L"@", LOCALE_USER_DEFAULT), FormatValue(value, L"", LOCALE_USER_DEFAULT));
+}
+
+TEST(Grid, FormatsEndAtTheirLengthOrTheirFirstNul)
+{
+    VARIANT date = {.vt = VT_DATE};
+    date.date = 45643.25;
+    const PlainValue value(date);
+    const std::wstring beyond = L"xxx" + std::wstring(360, L'B') + L'd';
+    for (const std::wstring& after : {std::wstring(L"xxxHELLO"), beyond}) {
+        const std::wstring format = L"c" + after;
+        EXPECT_EQ(FormatValue(value, std::wstring_view(format).substr(0, 1), LOCALE_USER_DEFAULT),
+                  L"12/17/2024 6:00:00 AM");
+        EXPECT_EQ(FormatValue(value, L"c" + std::wstring(1, L'\0') + after, LOCALE_USER_DEFAULT),
+                  L"12/17/2024 6:00:00 AM");
+    }
+}
+
+TEST(Grid, FormatsANullTextAsTheEmptyText)
+{
+    VARIANT none = {.vt = VT_BSTR};
+    const Bstr empty(L"");
+    VARIANT zeroLength = {.vt = VT_BSTR};
+    zeroLength.bstrVal = empty.Get();
+    for (const wchar_t* format : {L"yyyy-mm-dd", L"dddddd", L"hh:nn", L"c", L"Long Date", L"General Date", L"@"})
+        EXPECT_EQ(FormatValue(PlainValue(none), format, 0), FormatValue(PlainValue(zeroLength), format, 0)) << format;
+}
+
+TEST(Grid, FormatsWhatAReferenceOrAnObjectHolds)
+{
+    long number = 42;
+    VARIANT reference = {.vt = VT_I4 | VT_BYREF};
+    reference.plVal = &number;
+    EXPECT_EQ(FormatValue(PlainValue(reference), L"0", LOCALE_USER_DEFAULT), L"42");
+    EXPECT_EQ(FormatValue(PlainValue(reference), L"", LOCALE_USER_DEFAULT), L"42.00");
+
+    // A reference to a reference is followed no further.
+    VARIANT outer = {.vt = VT_VARIANT | VT_BYREF};
+    outer.pvarVal = &reference;
+    EXPECT_EQ(FormatValue(PlainValue(outer), L"0", LOCALE_USER_DEFAULT), L"");
+
+    const ComPtr<IDispatch> twelve = MakeValueObject(12);
+    EXPECT_EQ(Rows({.captions = {L""}, .columns = {{L"0.0"}}, .rows = {{twelve}}}),
+              "<tr>" + PlainCell("12.0") + "</tr>");
+    EXPECT_THAT(Rows({.classes = kSearchForm, .captions = {L""}, .rows = {{twelve, L"", L"", 1}}}),
+                HasSubstr("&fldvalue=12&"));
+}
+
+TEST(Grid, ShowsAnObjectThatIsItsOwnValueAsAnEmptyCellOnAServerStack)
+{
+    const ComPtr<IDispatch> itself = MakeValueObject();
+    std::string records, drillCells;
+    OnServerStack([&] {
+        records = Rows({.classes = kSearchForm, .captions = {L""}, .rows = {{itself, L"", L"", 1}}});
+        drillCells =
+            Rows({.captions = {L""}, .columns = {{L"0"}}, .fields = {L"g"}, .groupFields = {L"g"}, .rows = {{itself}}});
+    });
+    EXPECT_THAT(records, HasSubstr("&fldvalue=&"));
+    EXPECT_EQ(drillCells, R"(<tr><td><div title=""><a href="view?brch=0&drillname=#end"></a></div></td></tr>)");
 }
 
 TEST(Grid, EitherRowClassStandsInForTheOther)

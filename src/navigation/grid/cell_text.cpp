@@ -1,12 +1,13 @@
 #include "navigation/grid/cell_text.h"
 
+#include "com/com_ptr.h"
 #include "com/value_text.h"
-#include "com/variant.h"
 #include "localization/texts.h"
 #include "text/strings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace folvane {
 
@@ -66,8 +67,7 @@ long long WholeDigits(const VARIANT& value) noexcept
     return magnitude < 1 ? 1 : static_cast<long long>(std::log10(magnitude)) + 1;
 }
 
-/// The values whose longest text the estimate below knows. The formatter would also follow a reference or ask an
-/// object for its value, whose text may be of any length.
+/// The values whose longest text the estimate below knows, and that the platform takes as they are.
 bool IsPlainValue(VARTYPE type) noexcept
 {
     switch (type) {
@@ -101,8 +101,6 @@ bool IsPlainValue(VARTYPE type) noexcept
 /// a number's digits may be grouped; any value may also become its own text, a date and time at the longest.
 bool FitsTheFormatter(const VARIANT& value, std::wstring_view format) noexcept
 {
-    if (!IsPlainValue(value.vt))
-        return false;
     constexpr long long kWidestValueText = 32;
     constexpr long long kWidestPerDigit = 3;
     const long long text = value.vt == VT_BSTR ? SysStringLen(value.bstrVal) : 0;
@@ -110,6 +108,82 @@ bool FitsTheFormatter(const VARIANT& value, std::wstring_view format) noexcept
                             kWidestPerDigit * WholeDigits(value) + kWidestValueText;
     return width <= static_cast<long long>(kWidestFormattedText);
 }
+
+/// COM's empty text, laid out as the platform expects a text: its length in bytes before it. Never freed.
+constexpr struct {
+    UINT length;
+    wchar_t text[1];
+} kEmptyText = {};
+
+/// The format as the platform's formatter can take it: cut at its first NUL, with room after its end, and none when it
+/// is longer than the positions that the formatter keeps in bytes reach. The formatter takes a general date "c" and
+/// the four characters after it as one token, so each "c" gets four of its own, two empty literals, and one more empty
+/// literal: without that, a literal right after the date is added to the literal before it, in place of the date.
+class FormatCopy {
+public:
+    explicit FormatCopy(std::wstring_view format) noexcept
+    {
+        Copy(format.substr(0, format.find(L'\0')));
+        if (m_length <= kLongest)
+            std::fill_n(m_text + m_length, kRoom, L'\0');
+    }
+
+    /// Empty where there is no format to hand over.
+    std::wstring_view View() const noexcept { return m_length <= kLongest ? std::wstring_view(m_text, m_length) : L""; }
+    /// Only where the view is not empty.
+    const wchar_t* Text() const noexcept { return m_text; }
+
+private:
+    static constexpr size_t kLongest = 255;
+    static constexpr size_t kRoom = 1 + 4; // the NUL, and the characters that a general date takes with it
+    static constexpr std::wstring_view kAfterGeneralDate = L"\"\"\"\"\"\"";
+
+    /// The formats that the platform knows by name, whose "c" is none.
+    static bool IsNamedFormat(std::wstring_view format) noexcept
+    {
+        return std::ranges::any_of(
+            std::initializer_list<std::wstring_view>{L"Currency", L"Scientific"}, [&](std::wstring_view name) {
+                return CompareStringOrdinal(format.data(), static_cast<int>(format.size()), name.data(),
+                                            static_cast<int>(name.size()), TRUE) == CSTR_EQUAL;
+            });
+    }
+
+    void Copy(std::wstring_view format) noexcept
+    {
+        if (IsNamedFormat(format))
+            return Append(format);
+        bool isQuoted = false;
+        bool isEscaped = false;
+        for (const wchar_t ch : format) {
+            Append(ch);
+            if (isEscaped)
+                isEscaped = false;
+            else if (ch == L'"')
+                isQuoted = !isQuoted;
+            else if (isQuoted)
+                continue;
+            else if (ch == L'\\')
+                isEscaped = true;
+            else if ((ch | 0x20) == L'c')
+                Append(kAfterGeneralDate);
+        }
+    }
+
+    void Append(std::wstring_view text) noexcept
+    {
+        for (const wchar_t ch : text)
+            Append(ch);
+    }
+    void Append(wchar_t ch) noexcept
+    {
+        if (m_length < kLongest)
+            m_text[m_length] = ch;
+        ++m_length;
+    }
+
+    size_t m_length = 0;
+    wchar_t m_text[kLongest + kRoom];
+};
 
 std::wstring ValueToText(const VARIANT& value, LCID locale)
 {
@@ -119,24 +193,82 @@ std::wstring ValueToText(const VARIANT& value, LCID locale)
     return VariantToText(value, locale);
 }
 
+bool IsObject(VARTYPE type) noexcept
+{
+    return type == VT_DISPATCH || type == VT_UNKNOWN;
+}
+
+/// One level of a reference.
+bool ReadThrough(const VARIANT& reference, Variant& read) noexcept
+{
+    const VARTYPE type = reference.vt & ~VT_BYREF;
+    if (!reference.byref)
+        return false;
+    if (type == VT_VARIANT) {
+        const VARTYPE inner = reference.pvarVal->vt;
+        // A reference inside is copied as it is, and shown as without a plain form.
+        return (IsPlainValue(inner) || IsObject(inner) || (inner & VT_BYREF)) &&
+               SUCCEEDED(VariantCopy(&read, const_cast<VARIANT*>(reference.pvarVal)));
+    }
+    return (IsPlainValue(type) || IsObject(type)) && SUCCEEDED(VariantCopyInd(&read, const_cast<VARIANT*>(&reference)));
+}
+
+/// The object's default property, as the platform would ask for it.
+bool AskForValue(const VARIANT& object, Variant& value) noexcept
+{
+    const auto dispatch = Query<IDispatch>(object.punkVal);
+    DISPPARAMS none = {};
+    return dispatch && SUCCEEDED(dispatch->Invoke(DISPID_VALUE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                                                  &none, &value, nullptr, nullptr));
+}
+
 } // namespace
 
-std::wstring RawText(const VARIANT& value)
+PlainValue::PlainValue(const VARIANT& value)
+{
+    const VARIANT* read = &value;
+    if (value.vt & VT_BYREF) {
+        if (!ReadThrough(value, m_read))
+            return;
+        read = &m_read;
+    }
+    if (IsObject(read->vt)) {
+        Variant asked;
+        if (!AskForValue(*read, asked))
+            return;
+        m_read = std::move(asked);
+        read = &m_read;
+    }
+    if (!IsPlainValue(read->vt))
+        return;
+    m_plain = *read;
+    if (m_plain.vt == VT_BSTR && !m_plain.bstrVal)
+        m_plain.bstrVal = const_cast<BSTR>(kEmptyText.text);
+    m_isPlain = true;
+}
+
+std::wstring RawText(const PlainValue& value)
 {
     Variant text;
-    if (FAILED(VariantChangeType(&text, const_cast<VARIANT*>(&value), 0, VT_BSTR)))
+    if (!value.Get() || FAILED(VariantChangeType(&text, const_cast<VARIANT*>(value.Get()), 0, VT_BSTR)))
         return {};
     return std::wstring(TextOrEmpty(text.bstrVal));
 }
 
-std::wstring FormatValue(const VARIANT& value, const Bstr& format, LCID locale)
+std::wstring FormatValue(const PlainValue& plain, std::wstring_view format, LCID locale)
 {
     constexpr int kSystemDefault = 0;
-    if (format.empty() || !FitsTheFormatter(value, format))
+    // Neither a value without a plain form nor an object whose value is empty has a text.
+    if (!plain.Get() || !HasValue(*plain.Get()))
+        return {};
+    const VARIANT& value = *plain.Get();
+    const FormatCopy copy(format);
+    if (copy.View().empty() || !FitsTheFormatter(value, copy.View()))
         return ValueToText(value, locale);
     Bstr text;
-    if (FAILED(VarFormat(const_cast<VARIANT*>(&value), format.Get(), kSystemDefault, kSystemDefault, 0, text.Put())))
-        return {};
+    if (FAILED(VarFormat(const_cast<VARIANT*>(&value), const_cast<wchar_t*>(copy.Text()), kSystemDefault,
+                         kSystemDefault, 0, text.Put())))
+        return ValueToText(value, locale);
     return text.c_str();
 }
 

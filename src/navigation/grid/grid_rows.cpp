@@ -1,7 +1,6 @@
 #include "navigation/grid/grid_rows.h"
 
 #include "framework/viewer_command_url.h"
-#include "navigation/grid/cell_text.h"
 #include "text/encoders.h"
 
 namespace folvane {
@@ -99,13 +98,14 @@ void GridRows::RenderCell(ISearchResultRow& row, long column, const Bstr& rowCla
         m_lastFetch = row.get_Value(column, &value);
         if (FAILED(m_lastFetch) || !HasValue(value))
             return m_out.Write(L"--");
+        const PlainValue plain(value);
         if (m_form.searchResultsMode)
-            return RenderRecordLinkCell(row, value);
-        RenderDrillCell(value, style.format, column, recordNumber);
+            return RenderRecordLinkCell(row, plain);
+        RenderDrillCell(plain, style.format, column, recordNumber);
     });
 }
 
-void GridRows::RenderRecordLinkCell(ISearchResultRow& row, const VARIANT& value)
+void GridRows::RenderRecordLinkCell(ISearchResultRow& row, const PlainValue& value)
 {
     const std::wstring text = RawText(value);
     if (!m_form.linksEnabled)
@@ -115,7 +115,9 @@ void GridRows::RenderRecordLinkCell(ISearchResultRow& row, const VARIANT& value)
     const long count = Get(row, &ISearchResultRow::get_Count);
     if (count < kHiddenValues)
         ThrowHResult(E_INVALIDARG);
-    const auto fromEnd = [&](long place) { return RawText(Get(row, &ISearchResultRow::get_Value, count - place)); };
+    const auto fromEnd = [&](long place) {
+        return RawText(PlainValue(Get(row, &ISearchResultRow::get_Value, count - place)));
+    };
 
     // Record links ignore the host's suffix and close a script call by themselves.
     const std::wstring_view prefix = m_renderer.Properties().commandPrefix;
@@ -128,7 +130,7 @@ void GridRows::RenderRecordLinkCell(ISearchResultRow& row, const VARIANT& value)
     WriteLink(command.Url(), text);
 }
 
-void GridRows::RenderDrillCell(const VARIANT& value, const Bstr& format, long column, long long recordNumber)
+void GridRows::RenderDrillCell(const PlainValue& value, const Bstr& format, long column, long long recordNumber)
 {
     const std::wstring text = FormatValue(value, format, m_renderer.ContentLCID());
     m_out.AddAttribute(TavirelHtmlTextWriterAttribute_Title, text);

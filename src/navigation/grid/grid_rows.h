@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/renderer_core.h"
+#include "navigation/grid/cell_text.h"
 #include "navigation/grid/drill_branches.h"
 
 #include <vector>
@@ -37,8 +38,8 @@ private:
     void RenderRow(ISearchResultRow& row, const Bstr& rowClass, long long recordNumber);
     void RenderRowNumber();
     void RenderCell(ISearchResultRow& row, long column, const Bstr& rowClass, long long recordNumber);
-    void RenderRecordLinkCell(ISearchResultRow& row, const VARIANT& value);
-    void RenderDrillCell(const VARIANT& value, const Bstr& format, long column, long long recordNumber);
+    void RenderRecordLinkCell(ISearchResultRow& row, const PlainValue& value);
+    void RenderDrillCell(const PlainValue& value, const Bstr& format, long column, long long recordNumber);
     void WriteText(std::wstring_view text);
     void WriteLink(std::wstring_view url, std::wstring_view text);
 
