@@ -2,9 +2,44 @@
 
 #include "engine/base/group_path_base.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace folvane::sample {
+
+namespace {
+
+/// Each number cut to the size of the array's elements.
+SAFEARRAY* MakePathArray(const std::vector<long>& numbers, PathArray kind)
+{
+    const auto count = static_cast<ULONG>(numbers.size());
+    SAFEARRAYBOUND twoDimensions[] = {{count, 0}, {1, 0}};
+    SAFEARRAY* array = nullptr;
+    switch (kind) {
+    case PathArray::Null:
+        return nullptr;
+    case PathArray::TwoDimensions:
+        array = SafeArrayCreate(VT_I4, 2, twoDimensions);
+        break;
+    case PathArray::Bytes:
+        array = SafeArrayCreateVector(VT_UI1, 0, count);
+        break;
+    case PathArray::Shorts:
+        array = SafeArrayCreateVector(VT_I2, 0, count);
+        break;
+    default:
+        array = SafeArrayCreateVector(VT_I4, 0, count);
+    }
+    if (!array)
+        return nullptr;
+    for (ULONG at = 0; at < count; ++at)
+        std::memcpy(static_cast<BYTE*>(array->pvData) + at * array->cbElements, &numbers[at], array->cbElements);
+    // The platform makes no array without dimensions, and destroys this one as it would have the vector.
+    if (kind == PathArray::NoDimension)
+        array->cDims = 0;
+    return array;
+}
+
+} // namespace
 
 HRESULT CopyGroupPath(VARIANT* out, const GroupPathSpec& path)
 {
@@ -15,11 +50,10 @@ HRESULT CopyGroupPath(VARIANT* out, const GroupPathSpec& path)
             return E_OUTOFMEMORY;
         out->vt = VT_BSTR;
     } else if (path.asArray) {
-        out->parray = SafeArrayCreateVector(VT_I4, 0, static_cast<ULONG>(path.numbers.size()));
-        if (!out->parray)
+        out->parray = MakePathArray(path.numbers, path.arrayKind);
+        if (!out->parray && path.arrayKind != PathArray::Null)
             return E_OUTOFMEMORY;
         out->vt = VT_ARRAY | VT_I4;
-        std::ranges::copy(path.numbers, static_cast<long*>(out->parray->pvData));
     }
     return S_OK;
 }

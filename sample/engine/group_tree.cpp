@@ -67,9 +67,10 @@ public:
 class GroupTreeObject final : public ContentBase<IGroupTreeContent> {
 public:
     explicit GroupTreeObject(const GroupTreeSpec& tree)
-        : GroupTreeObject(tree.debug,
-                          NewObject<NodeObject>(GroupSpec{.children = tree.groups},
-                                                GroupPathSpec{.asArray = tree.pathsAsArrays}, tree.identityIsNodeInfo))
+        : GroupTreeObject(tree.debug, NewObject<NodeObject>(
+                                          GroupSpec{.children = tree.groups},
+                                          GroupPathSpec{.asArray = tree.pathsAsArrays, .arrayKind = tree.pathArrayKind},
+                                          tree.identityIsNodeInfo))
     {
     }
 

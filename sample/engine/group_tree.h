@@ -1,6 +1,7 @@
 #pragma once
 
 #include "com/com_ptr.h"
+#include "engine/contexts.h"
 #include "engine/debug_info.h"
 #include "engine/values.h"
 
@@ -17,7 +18,8 @@ struct GroupSpec {
 };
 
 struct GroupTreeSpec {
-    bool pathsAsArrays = false;      // see GroupPathSpec
+    bool pathsAsArrays = false; // see GroupPathSpec
+    PathArray pathArrayKind = PathArray::Longs;
     bool identityIsNodeInfo = false; // a node's IUnknown is its IGroupNodeInfo, another pointer than its IGroupTreeNode
     std::optional<DebugSpec> debug;
     std::vector<GroupSpec> groups; // the children of the root

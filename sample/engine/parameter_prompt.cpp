@@ -40,6 +40,9 @@ public:
                 out->vt = VT_BSTR;
                 out->bstrVal = SysAllocString(text->c_str());
                 return out->bstrVal ? S_OK : E_OUTOFMEMORY;
+            } else if (const auto* const object = std::get_if<ComPtr<IDispatch>>(&m_value.value)) {
+                out->vt = VT_DISPATCH;
+                out->pdispVal = ComPtr<IDispatch>(*object).Detach();
             }
             return S_OK;
         });

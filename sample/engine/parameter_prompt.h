@@ -14,8 +14,8 @@ namespace folvane::sample {
 struct ParameterValueSpec {
     std::wstring text;
     std::wstring description;
-    // A text only where an engine breaks its contract.
-    std::variant<std::monostate, bool, DATE, std::wstring> value;
+    // A text or an object only where an engine breaks its contract.
+    std::variant<std::monostate, bool, DATE, std::wstring, ComPtr<IDispatch>> value;
     std::map<long, std::wstring> textInLocale; // where it is not `text`
     bool isSingleValue = true;                 // false for an item that is no IParameterValue
 };

@@ -1,6 +1,7 @@
 #include "com/value_text.h"
 
 #include "com/bstr.h"
+#include "com/com_ptr.h"
 #include "com/error.h"
 #include "com/variant.h"
 #include "text/wide_string_builder.h"
@@ -62,7 +63,95 @@ std::wstring FractionToText(const VARIANT& value, LCID locale)
     return text ? *text : ConvertToText(value, locale);
 }
 
+/// The values that the platform takes as they are: numbers, dates, flags, error codes and texts.
+bool IsPlainValue(VARTYPE type) noexcept
+{
+    switch (type) {
+    case VT_EMPTY:
+    case VT_NULL:
+    case VT_I1:
+    case VT_I2:
+    case VT_I4:
+    case VT_I8:
+    case VT_INT:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_UI8:
+    case VT_UINT:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DECIMAL:
+    case VT_DATE:
+    case VT_BOOL:
+    case VT_ERROR:
+    case VT_BSTR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// COM's empty text, laid out as the platform expects a text: its length in bytes before it. Never freed.
+constexpr struct {
+    UINT length;
+    wchar_t text[1];
+} kEmptyText = {};
+
+bool IsObject(VARTYPE type) noexcept
+{
+    return type == VT_DISPATCH || type == VT_UNKNOWN;
+}
+
+/// One level of a reference.
+bool ReadThrough(const VARIANT& reference, Variant& read) noexcept
+{
+    const VARTYPE type = reference.vt & ~VT_BYREF;
+    if (!reference.byref)
+        return false;
+    if (type == VT_VARIANT) {
+        const VARTYPE inner = reference.pvarVal->vt;
+        // A reference inside is copied as it is, and shown as without a plain form.
+        return (IsPlainValue(inner) || IsObject(inner) || (inner & VT_BYREF)) &&
+               SUCCEEDED(VariantCopy(&read, const_cast<VARIANT*>(reference.pvarVal)));
+    }
+    return (IsPlainValue(type) || IsObject(type)) && SUCCEEDED(VariantCopyInd(&read, const_cast<VARIANT*>(&reference)));
+}
+
+/// The object's default property, as the platform would ask for it.
+bool AskForValue(const VARIANT& object, Variant& value) noexcept
+{
+    const auto dispatch = Query<IDispatch>(object.punkVal);
+    DISPPARAMS none = {};
+    return dispatch && SUCCEEDED(dispatch->Invoke(DISPID_VALUE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                                                  &none, &value, nullptr, nullptr));
+}
+
 } // namespace
+
+PlainValue::PlainValue(const VARIANT& value)
+{
+    const VARIANT* read = &value;
+    if (value.vt & VT_BYREF) {
+        if (!ReadThrough(value, m_read))
+            return;
+        read = &m_read;
+    }
+    if (IsObject(read->vt)) {
+        Variant asked;
+        if (!AskForValue(*read, asked))
+            return;
+        m_read = std::move(asked);
+        read = &m_read;
+    }
+    if (!IsPlainValue(read->vt))
+        return;
+    m_plain = *read;
+    if (m_plain.vt == VT_BSTR && !m_plain.bstrVal)
+        m_plain.bstrVal = const_cast<BSTR>(kEmptyText.text);
+    m_isPlain = true;
+}
 
 std::wstring ValueToScriptLiteral(DATE value, DateKind kind)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "com/variant.h"
+
 #include <windows.h>
 
 #include <oleauto.h>
@@ -13,6 +15,24 @@ constexpr LCID kNoLocale = 0;
 
 /// The engine's value types that have a script literal.
 enum class DateKind : long { Date = 9, Time = 10, DateTime = 15 };
+
+/// A value as the platform's conversions and formatters can take it: a reference read through and an object asked
+/// for its value, once each, and a null text as the empty text. None where that gives a reference or an object again,
+/// which the platform would follow without end.
+class PlainValue {
+public:
+    explicit PlainValue(const VARIANT& value);
+    PlainValue(const PlainValue&) = delete;
+    PlainValue& operator=(const PlainValue&) = delete;
+
+    /// Null for a value that has no plain form.
+    const VARIANT* Get() const noexcept { return m_isPlain ? &m_plain : nullptr; }
+
+private:
+    Variant m_read; // what a reference or an object gave
+    VARIANT m_plain = {};
+    bool m_isPlain = false;
+};
 
 /// "Date(2024,5,17)", "Time(9,3,0)" or "DateTime(2024,5,17,9,3,0)"; empty for any other kind.
 /// Raises DISP_E_TYPEMISMATCH for a value that is no date.

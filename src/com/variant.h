@@ -5,6 +5,7 @@
 #include <oleauto.h>
 
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace folvane {
@@ -46,5 +47,26 @@ struct SafeArrayDeleter {
     void operator()(SAFEARRAY* array) const noexcept { SafeArrayDestroy(array); }
 };
 using SafeArray = std::unique_ptr<SAFEARRAY, SafeArrayDeleter>;
+
+/// The numbers of an array that an engine tags VT_ARRAY | VT_I4, its data held accessed while this lives. Only an
+/// array of one dimension whose elements take 4 bytes has any: one of bytes or shorts under the same tag ends before
+/// as many longs.
+class LongArrayData {
+public:
+    explicit LongArrayData(SAFEARRAY* array) noexcept;
+    LongArrayData(const LongArrayData&) = delete;
+    LongArrayData& operator=(const LongArrayData&) = delete;
+    ~LongArrayData();
+
+    /// Empty for an array of another shape, or one whose data could not be accessed.
+    std::span<const long> Numbers() const noexcept { return m_numbers; }
+    /// Why the data of an array of this shape could not be accessed; S_OK otherwise.
+    HRESULT AccessResult() const noexcept { return m_accessResult; }
+
+private:
+    SAFEARRAY* m_accessed = nullptr;
+    std::span<const long> m_numbers;
+    HRESULT m_accessResult = S_OK;
+};
 
 } // namespace folvane

@@ -56,12 +56,17 @@ bool AllowsCustomValues(IParameterField& field)
 }
 
 /// The value as an OLE date. One of another type, against the engine's contract, is converted as the locale reads it,
-/// rather than its bits being taken for a date.
+/// rather than its bits being taken for a date; one without a plain form is no date.
 DATE DateOf(IParameterValue& value, LCID locale)
 {
-    Variant date = Get(value, &IParameterValue::get_Value);
-    if (date.vt != VT_DATE)
-        CheckHResult(VariantChangeTypeEx(&date, &date, locale, 0, VT_DATE));
+    const Variant read = Get(value, &IParameterValue::get_Value);
+    if (read.vt == VT_DATE)
+        return read.date;
+    const PlainValue plain(read);
+    if (!plain.Get())
+        ThrowHResult(DISP_E_TYPEMISMATCH);
+    Variant date;
+    CheckHResult(VariantChangeTypeEx(&date, const_cast<VARIANT*>(plain.Get()), locale, 0, VT_DATE));
     return date.date;
 }
 

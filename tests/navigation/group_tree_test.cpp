@@ -23,10 +23,11 @@ ComPtr<Tree> TreeRenderer(Form form, std::wstring_view displayedPath = L"", Brow
     return renderer;
 }
 
-ComPtr<IGroupTreeContent> World(bool pathsAsArrays = false)
+ComPtr<IGroupTreeContent> World(bool pathsAsArrays = false, PathArray arrayKind = PathArray::Longs)
 {
     const GroupSpec france = {.name = L"France", .children = {{L"Lyon", false}, {L"Paris"}}};
     return MakeGroupTree({.pathsAsArrays = pathsAsArrays,
+                          .pathArrayKind = arrayKind,
                           .groups = {{.name = L"Asia", .childCount = 4},
                                      {.name = L"Europe", .children = {{L"Chad"}, france}},
                                      {L"Oceania"}}});
@@ -64,6 +65,23 @@ tree("", "null", "lastdots.gif", true, "2", 'Oceania', 'Oceania', 'tvgrplvl1', "
 </script>
 </div>
 )")));
+    }
+}
+
+TEST(GroupTree, WritesNoPathForAnArrayThatHoldsNoLongsInOneDimension)
+{
+    constexpr const char* kNone = R"("" "" "" "" "" "" "")";
+    const std::pair<PathArray, const char*> cases[] = {
+        {PathArray::Longs, R"("0" "1" "1-0" "1-1" "1-1-0" "1-1-1" "2")"},
+        {PathArray::Null, kNone},
+        {PathArray::NoDimension, kNone},
+        {PathArray::TwoDimensions, kNone},
+        {PathArray::Bytes, kNone},
+        {PathArray::Shorts, kNone},
+    };
+    for (const auto& [kind, paths] : cases) {
+        const std::string tree = Rendered(TreeRenderer(Form::Script, L"1-1"), World(true, kind));
+        EXPECT_EQ(Matches(tree, R"re((?:true|false), ("[^"]*"))re"), paths) << static_cast<int>(kind);
     }
 }
 

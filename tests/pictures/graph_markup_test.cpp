@@ -100,5 +100,15 @@ TEST(ChartMarkup, APageChartSendsThePagesGroupPathAndItsOwnPlace)
     EXPECT_EQ(PageClickArguments(nullptr, true), "'Sales','7','0','0','3','Next','MAP'");
 }
 
+TEST(ChartMarkup, APageChartSendsItsBranchForAnArrayThatHoldsNoLongsInOneDimension)
+{
+    for (const PathArray kind :
+         {PathArray::Null, PathArray::NoDimension, PathArray::TwoDimensions, PathArray::Bytes, PathArray::Shorts}) {
+        const GroupPathSpec path = {.numbers = {0, 3, 1}, .asArray = true, .arrayKind = kind};
+        EXPECT_EQ(PageClickArguments(MakeDrillDownContext(path)), "'Sales','7','160','1300','3','Next','MAP'")
+            << static_cast<int>(kind);
+    }
+}
+
 } // namespace
 } // namespace folvane::test

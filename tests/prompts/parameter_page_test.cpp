@@ -1,5 +1,6 @@
 #include "prompt_support.h"
 #include "support/rich_errors.h"
+#include "support/server_stack.h"
 
 namespace folvane::test {
 namespace {
@@ -178,6 +179,24 @@ TEST(ParameterPage, ReadsADateThatTheEngineGivesAsText)
     EXPECT_THAT(Options(Form(NewRenderer(CLSID_ParameterFieldsRenderer), dateAsText(L"2004-01-31"))),
                 ElementsAre("\"Date(2004,1,31)\">Date(2004,1,31)"));
     EXPECT_EQ(FailureOf(ResultWithoutMarkup(CLSID_ParameterFieldsRenderer, dateAsText(L"soon"))).code, E_FAIL);
+}
+
+TEST(ParameterPage, ReadsADateFromAnObjectAndFailsOneThatIsItsOwnValueOnAServerStack)
+{
+    const auto dateIn = [](ComPtr<IDispatch> object) {
+        return MakeParameterPrompt({{.type = ParameterValueType_Date, .offered = {{.value = std::move(object)}}}});
+    };
+    std::string twelve;
+    std::vector<ErrorLink> itself;
+    OnServerStack([&] {
+        twelve = Form(NewRenderer(CLSID_ParameterFieldsRenderer), dateIn(MakeValueObject(12)));
+        const RichErrors richErrors;
+        EXPECT_EQ(ResultWithoutMarkup(CLSID_ParameterFieldsRenderer, dateIn(MakeValueObject())), E_FAIL);
+        itself = RichErrors::Chain();
+    });
+    EXPECT_THAT(Options(twelve), ElementsAre("\"Date(1900,1,11)\">Date(1900,1,11)"));
+    ASSERT_FALSE(itself.empty());
+    EXPECT_EQ(itself.back().failure.code, DISP_E_TYPEMISMATCH);
 }
 
 TEST(ParameterPage, LinksACalendarToEachBoxThatCanBeTypedIn)

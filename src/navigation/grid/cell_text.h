@@ -3,7 +3,7 @@
 // The texts that the grid makes of an engine's values.
 
 #include "com/bstr.h"
-#include "com/variant.h"
+#include "com/value_text.h"
 
 #include <string>
 
@@ -13,24 +13,6 @@ inline bool HasValue(const VARIANT& value) noexcept
 {
     return value.vt != VT_EMPTY && value.vt != VT_NULL;
 }
-
-/// A value as the platform's text functions can take it: a reference read through and an object asked for its
-/// value, once each, and a null text as the empty text. None where that gives a reference or an object again, which
-/// the platform would follow without end.
-class PlainValue {
-public:
-    explicit PlainValue(const VARIANT& value);
-    PlainValue(const PlainValue&) = delete;
-    PlainValue& operator=(const PlainValue&) = delete;
-
-    /// Null for a value that has no plain form.
-    const VARIANT* Get() const noexcept { return m_isPlain ? &m_plain : nullptr; }
-
-private:
-    Variant m_read; // what a reference or an object gave
-    VARIANT m_plain = {};
-    bool m_isPlain = false;
-};
 
 /// The system's own conversion, which is what commands carry. Empty for a value that has no text.
 std::wstring RawText(const PlainValue& value);

@@ -1,27 +1,13 @@
 #include "navigation/group_tree/node_paths.h"
 
 #include "com/get.h"
-#include "com/scope_exit.h"
+#include "com/variant.h"
 #include "text/group_path.h"
 #include "text/strings.h"
 
 #include <cwchar>
 
 namespace folvane {
-
-namespace {
-
-void WriteArray(SAFEARRAY* array, WideStringBuilder& out)
-{
-    if (SafeArrayGetDim(array) != 1)
-        return;
-    void* numbers = nullptr;
-    CheckHResult(SafeArrayAccessData(array, &numbers));
-    const ScopeExit unlock([&] { SafeArrayUnaccessData(array); });
-    out.Append(JoinGroupPath(static_cast<const long*>(numbers), array->rgsabound[0].cElements));
-}
-
-} // namespace
 
 std::vector<long> ParsePathNumbers(std::wstring_view path)
 {
@@ -37,7 +23,9 @@ void WriteGroupPath(IGroupTreeNode& node, WideStringBuilder& out)
 {
     const Variant path = Get(node, &IGroupTreeNode::get_GroupPath);
     if (path.vt == (VT_ARRAY | VT_I4)) {
-        WriteArray(path.parray, out);
+        const LongArrayData array(path.parray);
+        CheckHResult(array.AccessResult());
+        out.Append(JoinGroupPath(array.Numbers().data(), array.Numbers().size()));
     } else if (path.vt == VT_EMPTY) {
         const auto info = Require<IGroupNodeInfo>(node);
         long count = 0;

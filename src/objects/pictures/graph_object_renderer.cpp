@@ -1,6 +1,6 @@
 #include "objects/pictures/graph_object_renderer.h"
 
-#include "com/scope_exit.h"
+#include "com/variant.h"
 #include "text/encoders.h"
 #include "text/formatter.h"
 #include "text/group_path.h"
@@ -29,25 +29,16 @@ std::wstring FormatDrilldownCall(ContentRendererCore& renderer, const ReportObje
          script(branch), position.offsetX, position.offsetY, position.pageNumber, script(chart.NextPart()), mapName});
 }
 
-std::wstring GroupPathOfArray(SAFEARRAY* array)
-{
-    LONG first, last;
-    void* numbers;
-    if (FAILED(SafeArrayGetLBound(array, 1, &first)) || FAILED(SafeArrayGetUBound(array, 1, &last)) ||
-        FAILED(SafeArrayAccessData(array, &numbers)))
-        return {};
-    const ScopeExit unaccess([array] { SafeArrayUnaccessData(array); });
-    return JoinGroupPath(static_cast<const long*>(numbers), 1LL + last - first);
-}
-
 /// Engines give a context's path in one of three forms.
 std::wstring GroupPathOf(IOTVGroupTreeNodeID* context)
 {
     const Variant path = GetOr(context, &IOTVGroupTreeNodeID::get_GroupPath);
     if (path.vt == VT_BSTR)
         return std::wstring(TextOrEmpty(path.bstrVal));
-    if (path.vt == (VT_ARRAY | VT_I4))
-        return GroupPathOfArray(path.parray);
+    if (path.vt == (VT_ARRAY | VT_I4)) {
+        const LongArrayData array(path.parray);
+        return JoinGroupPath(array.Numbers().data(), array.Numbers().size());
+    }
 
     long count = 0;
     const long* numbers = nullptr;
