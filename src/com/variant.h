@@ -48,12 +48,17 @@ struct SafeArrayDeleter {
 };
 using SafeArray = std::unique_ptr<SAFEARRAY, SafeArrayDeleter>;
 
+/// Which numbers of an array a reader takes.
+enum class ArrayNumbers {
+    OfTheOnlyDimension, // none from an array of more dimensions
+    OfTheFirstDimension,
+};
+
 /// The numbers of an array that an engine tags VT_ARRAY | VT_I4, its data held accessed while this lives. Only an
-/// array of one dimension whose elements take 4 bytes has any: one of bytes or shorts under the same tag ends before
-/// as many longs.
+/// array whose elements take 4 bytes has any: one of bytes or shorts under the same tag ends before as many longs.
 class LongArrayData {
 public:
-    explicit LongArrayData(SAFEARRAY* array) noexcept;
+    explicit LongArrayData(SAFEARRAY* array, ArrayNumbers taken = ArrayNumbers::OfTheOnlyDimension) noexcept;
     LongArrayData(const LongArrayData&) = delete;
     LongArrayData& operator=(const LongArrayData&) = delete;
     ~LongArrayData();

@@ -100,14 +100,16 @@ TEST(ChartMarkup, APageChartSendsThePagesGroupPathAndItsOwnPlace)
     EXPECT_EQ(PageClickArguments(nullptr, true), "'Sales','7','0','0','3','Next','MAP'");
 }
 
-TEST(ChartMarkup, APageChartSendsItsBranchForAnArrayThatHoldsNoLongsInOneDimension)
+TEST(ChartMarkup, APageChartSendsItsBranchForAnArrayThatHoldsNoLongs)
 {
-    for (const PathArray kind :
-         {PathArray::Null, PathArray::NoDimension, PathArray::TwoDimensions, PathArray::Bytes, PathArray::Shorts}) {
+    for (const PathArray kind : {PathArray::Null, PathArray::NoDimension, PathArray::Bytes, PathArray::Shorts}) {
         const GroupPathSpec path = {.numbers = {0, 3, 1}, .asArray = true, .arrayKind = kind};
         EXPECT_EQ(PageClickArguments(MakeDrillDownContext(path)), "'Sales','7','160','1300','3','Next','MAP'")
             << static_cast<int>(kind);
     }
+    // Of an array of three by one, the three numbers of its first dimension.
+    const GroupPathSpec twoDimensions = {.numbers = {0, 3, 1}, .asArray = true, .arrayKind = PathArray::TwoDimensions};
+    EXPECT_EQ(PageClickArguments(MakeDrillDownContext(twoDimensions)), "'Sales','0-3-1','160','1300','3','Next','MAP'");
 }
 
 } // namespace

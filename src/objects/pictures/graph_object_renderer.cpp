@@ -36,7 +36,7 @@ std::wstring GroupPathOf(IOTVGroupTreeNodeID* context)
     if (path.vt == VT_BSTR)
         return std::wstring(TextOrEmpty(path.bstrVal));
     if (path.vt == (VT_ARRAY | VT_I4)) {
-        const LongArrayData array(path.parray);
+        const LongArrayData array(path.parray, ArrayNumbers::OfTheFirstDimension);
         return JoinGroupPath(array.Numbers().data(), array.Numbers().size());
     }
 
