@@ -20,8 +20,11 @@ HRESULT CopyTextOut(std::wstring_view text, BSTR* out, HRESULT whenOutIsNull) no
 
 HRESULT Store(Bstr& field, BSTR text) noexcept
 {
-    field = Bstr::Adopt(SysAllocString(text));
-    return text && !field.Get() ? E_OUTOFMEMORY : S_OK;
+    if (text == field.Get())
+        return S_OK;
+    Bstr copy = Bstr::Adopt(SysAllocString(text));
+    const HRESULT copied = text && !copy.Get() ? E_OUTOFMEMORY : S_OK;
+    return RenderScope::Replace(field, std::move(copy)) ? copied : E_OUTOFMEMORY;
 }
 
 } // namespace folvane

@@ -5,6 +5,7 @@
 #include "com/bstr.h"
 #include "com/com_ptr.h"
 #include "com/error.h"
+#include "com/render_scope.h"
 #include "com/variant.h"
 
 #include <type_traits>
@@ -52,6 +53,15 @@ HRESULT Store(Field& field, Value value) noexcept
 
 /// Keeps a copy up to the first NUL; a null text stays null. Out of memory, the field is left null.
 HRESULT Store(Bstr& field, BSTR text) noexcept;
+
+/// Keeps a reference of its own; a null pointer empties the field.
+template <class Interface>
+HRESULT Store(ComPtr<Interface>& field, Interface* value) noexcept
+{
+    if (field.Get() == value)
+        return S_OK;
+    return RenderScope::Replace(field, ComPtr<Interface>(value)) ? S_OK : E_OUTOFMEMORY;
+}
 
 } // namespace folvane
 

@@ -10,8 +10,7 @@ namespace folvane {
 
 HRESULT CExportDialogRenderer::put_AvailableFormats(IDispatch* formats) noexcept
 {
-    m_availableFormats.Assign(formats);
-    return S_OK;
+    return Store(m_availableFormats, formats);
 }
 
 DialogText CExportDialogRenderer::GetDialogTitle() const

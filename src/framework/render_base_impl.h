@@ -25,10 +25,11 @@ public:
     using Core::Properties;
 
     /// A sink or a host's object that the render calls may let go of the host's last reference to the renderer,
-    /// so the renderer holds one of its own until it has finished.
+    /// so the renderer holds one of its own until it has finished, and keeps what a setter replaces meanwhile.
     HRESULT Render(IUnknown* content, BSTR* markup) noexcept final
     {
         const ComPtr<Interface> self(this);
+        const RenderScope replacedValuesKept;
         return RenderMarkup(content, markup);
     }
 

@@ -19,12 +19,13 @@ public:
     using InterfaceMap = Interfaces<Interface, IPromptInfoRenderer, ISupportErrorInfo, IConnectionPointContainer>;
 
     /// The engine's description may be a host's object that lets go of the host's last reference to the renderer,
-    /// so the renderer holds one of its own until it has finished.
+    /// so the renderer holds one of its own until it has finished, and keeps what a setter replaces meanwhile.
     HRESULT Render(IUnknown* promptInfo, BSTR* markup) noexcept override
     {
         if (!promptInfo)
             return E_POINTER;
         const ComPtr<Interface> self(this);
+        const RenderScope replacedValuesKept;
         return ComputeOut(m_properties.productLCID, markup, [&] {
             ComPtr<Description> description;
             CheckHResult(promptInfo->QueryInterface(__uuidof(Description), description.PutVoid()));

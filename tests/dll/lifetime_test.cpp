@@ -6,6 +6,7 @@
 #include "com/connection_point.h"
 #include "framework/dispatch_sink.h"
 #include "host/dialogs.h"
+#include "markup/device_info.h"
 
 namespace folvane::test {
 namespace {
@@ -211,6 +212,42 @@ TEST(Lifetime, AnExportDialogThatTheHostsFormatsLetGoOfFinishesItsPage)
     EXPECT_EQ(RenderThrough(dialog, nullptr), before);
     EXPECT_FALSE(dialog);
     EXPECT_EQ(CanUnloadNow(), S_OK);
+}
+
+/// A host's device that only the renderer holds. Its first answer replaces it with none, so that the renderer would
+/// let go of it before the answer is given.
+class ReplacedDevice : public CTavirelReportDeviceInfo {
+public:
+    ~ReplacedDevice() { EXPECT_FALSE(m_isAnswering) << "freed while it answered"; }
+
+    HRESULT get_BrowserType(BrowserType* out) noexcept override
+    {
+        m_isAnswering = true;
+        if (renderer)
+            std::exchange(renderer, nullptr)->put_Device(nullptr);
+        const HRESULT answer = CTavirelReportDeviceInfo::get_BrowserType(out);
+        m_isAnswering = false;
+        return answer;
+    }
+
+    IReportRenderBase* renderer = nullptr;
+
+private:
+    bool m_isAnswering = false;
+};
+
+TEST(Lifetime, ADeviceThatReplacesItselfOutlivesItsAnswer)
+{
+    const auto renderer = Create<IReportRenderBase>(CLSID_ReportPageRenderer);
+    {
+        const auto device = MakeObject<ReplacedDevice>();
+        CheckHResult(device->InitWithoutRequest(BrowserIE6Up, Bstr(L"text/html").Get(), VARIANT_TRUE, VARIANT_FALSE));
+        device->renderer = renderer.Get();
+        CheckHResult(renderer->put_Device(device.Get()));
+    }
+    EXPECT_THAT(Readable(Render(renderer, Page())), HasSubstr("Sales"));
+    EXPECT_EQ(Get(Get(renderer, &IReportRenderBase::get_Device), &ITavirelReportDeviceInfo::get_BrowserType),
+              BrowserUnidentified);
 }
 
 } // namespace

@@ -28,7 +28,8 @@ NodePosition ChildPosition(const NodePosition& parent, long index, long count)
 HRESULT CReportGroupTreeRenderer::put_GroupPathToDisplay(BSTR path) noexcept
 {
     return ComBoundary(ProductLCID(), [&] {
-        m_groupPathNumbers = ParsePathNumbers(TextOrEmpty(path));
+        if (!RenderScope::Replace(m_groupPathNumbers, ParsePathNumbers(TextOrEmpty(path))))
+            ThrowHResult(E_OUTOFMEMORY);
         return Store(m_groupPathToDisplay, path);
     });
 }
