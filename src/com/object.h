@@ -19,6 +19,7 @@
 
 /// Answered only by the library's own objects that a host may replace with objects of its own (the writer and the
 /// style sheet manager), so that their E_UNEXPECTED is read as the standard-library exception that it stands for.
+/// Not answered by such an object while a host aggregates it.
 struct IFolvaneOwnObject : IUnknown {};
 __CRT_UUID_DECL(IFolvaneOwnObject, 0x4D8274C1, 0xADD1, 0x4942, 0x85, 0x41, 0x8E, 0xC8, 0xB5, 0x37, 0x51, 0x17)
 
@@ -86,6 +87,11 @@ private:
         {
             if (!out)
                 return E_POINTER;
+            // An aggregated object is part of the host's, so it does not pass for one of the library's own.
+            if (iid == __uuidof(IFolvaneOwnObject) && m_object.m_outer) {
+                *out = nullptr;
+                return E_NOINTERFACE;
+            }
             *out = iid == __uuidof(IUnknown) ? Identity() : Class::InterfaceMap::Find(&m_object, iid);
             if (!*out)
                 return E_NOINTERFACE;

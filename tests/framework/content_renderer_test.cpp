@@ -115,10 +115,20 @@ struct WrappingHostStyleSheetManager : HostStyleSheetManager {
     const ComObjectPtr<CStyleSheetManager> wrapped = MakeObject<CStyleSheetManager>();
 };
 
+/// The same with the library's manager aggregated.
+struct AggregatingHostStyleSheetManager : HostStyleSheetManager {
+    using InterfaceMap = PassingOnTheRest<HostStyleSheetManager::InterfaceMap>;
+    ComPtr<IUnknown> wrapped;
+};
+
 template <class Manager>
 ComPtr<IStyleSheetManager> Failing(bool failsToBuild)
 {
-    const auto manager = MakeObject<Manager>();
+    ComObjectPtr<Manager> manager;
+    if constexpr (std::is_same_v<Manager, AggregatingHostStyleSheetManager>)
+        manager = Aggregating<Manager, CStyleSheetManager>();
+    else
+        manager = MakeObject<Manager>();
     manager->failsToBuild = failsToBuild;
     return manager;
 }
@@ -126,12 +136,17 @@ ComPtr<IStyleSheetManager> Failing(bool failsToBuild)
 TEST(ContentRenderer, TakesTheUnexpectedFailureOfAHostsStyleSheetManagerAsAFailureOfTheStep)
 {
     const RichErrors rich;
-    for (const bool wraps : {false, true}) {
+    using MakeManager = ComPtr<IStyleSheetManager> (*)(bool failsToBuild);
+    const std::pair<const char*, MakeManager> forms[] = {
+        {"plain", Failing<HostStyleSheetManager>},
+        {"wrapping", Failing<WrappingHostStyleSheetManager>},
+        {"aggregating", Failing<AggregatingHostStyleSheetManager>},
+    };
+    for (const auto& [form, makeManager] : forms) {
         for (const bool failsToBuild : {true, false}) {
             SCOPED_TRACE(failsToBuild ? "BuildStyleSheet" : "RenderStyleSheet");
-            SCOPED_TRACE(wraps ? "wrapping" : "plain");
-            const auto manager = wraps ? Failing<WrappingHostStyleSheetManager>(failsToBuild)
-                                       : Failing<HostStyleSheetManager>(failsToBuild);
+            SCOPED_TRACE(form);
+            const auto manager = makeManager(failsToBuild);
             const auto renderer = MakeContentRenderer();
             renderer->put_StyleSheetManager(manager.Get());
 

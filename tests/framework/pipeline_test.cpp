@@ -230,6 +230,12 @@ struct WrappingHostWriter : HostWriter {
     const ComObjectPtr<CTavirelHTMLTextWriter> wrapped = MakeObject<CTavirelHTMLTextWriter>();
 };
 
+/// The same with the library's writer aggregated.
+struct AggregatingHostWriter : HostWriter {
+    using InterfaceMap = PassingOnTheRest<HostWriter::InterfaceMap>;
+    ComPtr<IUnknown> wrapped;
+};
+
 TEST_F(Pipeline, TakesTheUnexpectedFailureOfAHostsWriterAsAFailureOfTheStep)
 {
     const EventSink sink(m_renderer, [](const Event& event) {
@@ -237,10 +243,13 @@ TEST_F(Pipeline, TakesTheUnexpectedFailureOfAHostsWriterAsAFailureOfTheStep)
             Answer(event, 2, L"<a>");
     });
     const RichErrors rich;
-    for (const bool wraps : {false, true}) {
-        SCOPED_TRACE(wraps ? "wrapping" : "plain");
-        const ComPtr<ITavirelHTMLTextWriter> writer =
-            wraps ? ComPtr<ITavirelHTMLTextWriter>(MakeObject<WrappingHostWriter>()) : MakeObject<HostWriter>();
+    const std::pair<const char*, ComPtr<ITavirelHTMLTextWriter>> writers[] = {
+        {"plain", MakeObject<HostWriter>()},
+        {"wrapping", MakeObject<WrappingHostWriter>()},
+        {"aggregating", Aggregating<AggregatingHostWriter, CTavirelHTMLTextWriter>()},
+    };
+    for (const auto& [form, writer] : writers) {
+        SCOPED_TRACE(form);
         m_renderer->put_HTMLTextWriter(writer.Get());
         Bstr markup;
         EXPECT_EQ(m_renderer->Render(m_content.Get(), markup.Put()), E_FAIL);

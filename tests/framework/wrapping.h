@@ -24,4 +24,14 @@ struct PassingOnTheRest {
     }
 };
 
+/// A host's object of `Class` that aggregates a new object of the library's `Inner`, held as its member `wrapped`, and
+/// so passes on the questions that it does not know to the aggregated object.
+template <class Class, class Inner>
+ComObjectPtr<Class> Aggregating()
+{
+    auto outer = MakeObject<Class>();
+    CheckHResult(CreateInstance<Inner>(Query<IUnknown>(outer).Get(), IID_IUnknown, outer->wrapped.PutVoid()));
+    return outer;
+}
+
 } // namespace folvane::test
