@@ -42,10 +42,18 @@ std::optional<HRESULT> Fault::AskGuards(EngineObjectBase& object, std::source_lo
 {
     const std::string_view member = MemberName(call);
     std::optional<HRESULT> result;
+    std::vector<const std::function<void()>*> actions;
     for (Fault* guard = t_innermostGuard; guard; guard = guard->m_outer) {
-        if (guard->ActsOn(object, member, queried) && !result)
+        if (!guard->ActsOn(object, member, queried))
+            continue;
+        if (!result)
             result = guard->m_rule.result;
+        if (guard->m_rule.action)
+            actions.push_back(&guard->m_rule.action);
     }
+    // After the guards have counted, since an action may itself call the engine.
+    for (const std::function<void()>* action : actions)
+        (*action)();
     return result;
 }
 

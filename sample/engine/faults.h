@@ -3,6 +3,7 @@
 #include <engine.h>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -52,7 +53,8 @@ protected:
         std::optional<IID> queried;
         CallFilter filter;
         std::optional<HRESULT> result;
-        bool keepsMembers = false; // keeps the member name of every call that it acts on, in order
+        bool keepsMembers = false;    // keeps the member name of every call that it acts on, in order
+        std::function<void()> action; // runs before the call does its work
     };
 
     explicit Fault(Rule rule);
@@ -135,6 +137,16 @@ class CountCalls : public Fault {
 public:
     explicit CountCalls(std::string member = {}, CallFilter filter = {})
         : Fault({.member = std::move(member), .filter = filter})
+    {
+    }
+};
+
+// Runs a host's action at the n-th call of any member from now on, counted from 1, before the call does its work, as
+// a host's object may that calls back into whoever called it. The call itself then goes on as usual.
+class RunAtCall : public Fault {
+public:
+    RunAtCall(size_t ordinal, std::function<void()> action)
+        : Fault({.filter = {.nth = ordinal}, .action = std::move(action)})
     {
     }
 };

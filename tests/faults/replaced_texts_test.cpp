@@ -1,0 +1,414 @@
+// A careless host replaces the renderer's texts from inside a call that the render makes into the host's code: an
+// engine getter, the host's writer or the host's device. Each old text is so large that the system takes its memory
+// back at once, so a render that still reads one ends the process. Every render must end with its markup or a clean
+// failure.
+//
+// The sweep over the n-th call gives the texts large values at the call before, or before the render for the first,
+// and new short ones at the n-th. So each call replaces large texts in one of the renders, and each render spends
+// only one stretch between two calls with texts of megabytes.
+
+#include "faults/forms.h"
+#include "markup/device_info.h"
+#include "markup/html_text_writer_object.h"
+#include "support/image_files.h"
+#include "support/support.h"
+
+#include <atomic>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace folvane::test {
+namespace {
+
+/// Under Wine a heap block of about 1 MB goes back to the system as soon as it is freed; 522,212 characters were the
+/// fewest that did.
+constexpr size_t kLargeText = size_t{1} << 19;
+
+/// These name files, which a large text could not, so they only get new copies of their texts.
+bool NamesFiles(std::string_view property)
+{
+    return property == "ImageOutputDirectory" || property == "ImageFilePrefix";
+}
+
+/// A host that sets every text property of its renderer anew: to a large text, or back to what the form gave it.
+class CarelessHost {
+public:
+    explicit CarelessHost(ComPtr<IDispatch> renderer) : m_renderer(std::move(renderer))
+    {
+        m_base = Query<IReportRenderBase>(m_renderer);
+        FindTextProperties();
+    }
+
+    const ComPtr<IDispatch>& Renderer() const { return m_renderer; }
+
+    /// The renderer copies what it is given, so one large text serves every property.
+    void SetLargeTexts() const
+    {
+        static const Bstr large(std::wstring(kLargeText, L'x'));
+        for (const TextProperty& property : m_properties)
+            Set(property, NamesFiles(property.name) ? property.start : large);
+    }
+
+    void SetFormTexts() const
+    {
+        for (const TextProperty& property : m_properties)
+            Set(property, property.start);
+    }
+
+private:
+    using BaseSetter = HRESULT (STDMETHODCALLTYPE IReportRenderBase::*)(BSTR);
+
+    struct TextProperty {
+        std::string name;
+        DISPID id;
+        /// What the form gave it.
+        Bstr start;
+        /// A member declared again in a derived interface cannot be set through dispatch.
+        BaseSetter base = nullptr;
+    };
+
+    void FindTextProperties()
+    {
+        ComPtr<ITypeInfo> type;
+        CheckHResult(m_renderer->GetTypeInfo(0, LOCALE_INVARIANT, type.Put()));
+        FUNCDESC* member;
+        for (UINT index = 0; SUCCEEDED(type->GetFuncDesc(index, &member)); ++index) {
+            const bool isTextPut = member->invkind == INVOKE_PROPERTYPUT && member->cParams == 1 &&
+                                   member->lprgelemdescParam[0].tdesc.vt == VT_BSTR;
+            const DISPID id = member->memid;
+            type->ReleaseFuncDesc(member);
+            if (!isTextPut)
+                continue;
+            Bstr name;
+            CheckHResult(type->GetDocumentation(id, name.Put(), nullptr, nullptr, nullptr));
+            TextProperty property{ToUtf8(name), id, TextOf(id)};
+            if (m_base)
+                property.base = BaseSetterOf(property.name);
+            m_properties.push_back(std::move(property));
+        }
+    }
+
+    static BaseSetter BaseSetterOf(std::string_view name)
+    {
+        const std::pair<std::string_view, BaseSetter> setters[] = {
+            {"CommandPrefix", &IReportRenderBase::put_CommandPrefix},
+            {"CommandSuffix", &IReportRenderBase::put_CommandSuffix},
+            {"DrilldownTarget", &IReportRenderBase::put_DrilldownTarget},
+            {"ImagePrefix", &IReportRenderBase::put_ImagePrefix},
+            {"ImageSuffix", &IReportRenderBase::put_ImageSuffix},
+        };
+        for (const auto& [property, setter] : setters) {
+            if (property == name)
+                return setter;
+        }
+        return nullptr;
+    }
+
+    /// Empty for a text that cannot be read.
+    Bstr TextOf(DISPID id) const
+    {
+        DISPPARAMS none{};
+        Variant value;
+        const HRESULT read =
+            m_renderer->Invoke(id, IID_NULL, LOCALE_INVARIANT, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr);
+        return Bstr(SUCCEEDED(read) && value.vt == VT_BSTR ? TextOrEmpty(value.bstrVal) : L"");
+    }
+
+    /// What the setter answers does not matter: a text that the renderer refuses leaves the old one in use.
+    void Set(const TextProperty& property, const Bstr& value) const
+    {
+        if (property.base) {
+            (m_base.Get()->*property.base)(value.Get());
+            return;
+        }
+        VARIANT argument{};
+        argument.vt = VT_BSTR;
+        argument.bstrVal = value.Get();
+        DISPID named = DISPID_PROPERTYPUT;
+        DISPPARAMS parameters{.rgvarg = &argument, .rgdispidNamedArgs = &named, .cArgs = 1, .cNamedArgs = 1};
+        m_renderer->Invoke(property.id, IID_NULL, LOCALE_INVARIANT, DISPATCH_PROPERTYPUT, &parameters, nullptr, nullptr,
+                           nullptr);
+    }
+
+    ComPtr<IDispatch> m_renderer;
+    ComPtr<IReportRenderBase> m_base;
+    std::vector<TextProperty> m_properties;
+};
+
+/// Counts the calls of a host's object, and hands each count to the host's action.
+struct CallCounter {
+    void Call()
+    {
+        if (action)
+            action(++calls);
+        else
+            ++calls;
+    }
+
+    size_t calls = 0;
+    std::function<void(size_t call)> action;
+};
+
+/// A host's writer, built on the library's but not passing for it.
+class HostsWriter : public CTavirelHTMLTextWriter, public CallCounter {
+public:
+    using InterfaceMap = Interfaces<ITavirelHTMLTextWriter, ITavirelHTMLTextWriterPort, ISupportErrorInfo>;
+
+    // clang-format off
+#define FOLVANE_COUNTED(name, parameters, arguments) \
+    HRESULT name parameters noexcept override { Call(); return CTavirelHTMLTextWriter::name arguments; }
+    FOLVANE_COUNTED(ToString, (BSTR* text), (text))
+    FOLVANE_COUNTED(Reset, (), ())
+    FOLVANE_COUNTED(get_OutputSchema, (TavirelHtmlOutputSchema* schema), (schema))
+    FOLVANE_COUNTED(WriteTwipsClipRect, (int top, int left, int bottom, int right), (top, left, bottom, right))
+    FOLVANE_COUNTED(WriteTwipsPosition, (int top, int left), (top, left))
+    FOLVANE_COUNTED(WriteTwipsSize, (int width, int height), (width, height))
+    FOLVANE_COUNTED(WriteCoordsInPixels, (int left, int top, int right, int bottom), (left, top, right, bottom))
+    FOLVANE_COUNTED(WriteAttributeInPixels, (AttributeKey key, int twips), (key, twips))
+    FOLVANE_COUNTED(WriteStyleInPixels, (StyleKey key, int twips), (key, twips))
+    FOLVANE_COUNTED(WriteStyleInPoints, (StyleKey key, int twips), (key, twips))
+    FOLVANE_COUNTED(WriteFontSizeStyle, (LPWSTR name, int twips), (name, twips))
+    FOLVANE_COUNTED(AddStyleAttribute, (StyleKey key, LPWSTR value), (key, value))
+    FOLVANE_COUNTED(AddStyleAsStringAttribute, (LPWSTR name, LPWSTR value), (name, value))
+    FOLVANE_COUNTED(AddAttribute, (AttributeKey key, LPWSTR value), (key, value))
+    FOLVANE_COUNTED(Write, (LPWSTR text), (text))
+    FOLVANE_COUNTED(WriteChar, (unsigned short ch), (ch))
+    FOLVANE_COUNTED(WriteLine, (), ())
+    FOLVANE_COUNTED(RenderBeginTag, (TagKey key), (key))
+    FOLVANE_COUNTED(RenderEndTag, (), ())
+    FOLVANE_COUNTED(RenderText, (LPWSTR text), (text))
+    FOLVANE_COUNTED(RenderLinkText, (LPWSTR text, LPWSTR url), (text, url))
+    FOLVANE_COUNTED(WriteAttribute, (LPWSTR name, LPWSTR value), (name, value))
+    FOLVANE_COUNTED(WriteStyleAttribute, (LPWSTR name, LPWSTR value), (name, value))
+    FOLVANE_COUNTED(WriteBeginTag, (LPWSTR name), (name))
+    FOLVANE_COUNTED(WriteFullBeginTag, (LPWSTR name), (name))
+    FOLVANE_COUNTED(WriteEndTag, (LPWSTR name), (name))
+    FOLVANE_COUNTED(TwipSizeToPixelSize, (int* cx, int* cy), (cx, cy))
+    FOLVANE_COUNTED(TwipsToPixels, (int* length), (length))
+    FOLVANE_COUNTED(get_ZoomFactor, (double* zoomFactor), (zoomFactor))
+    FOLVANE_COUNTED(put_ZoomFactor, (double zoomFactor), (zoomFactor))
+#undef FOLVANE_COUNTED
+    // clang-format on
+};
+
+/// A host's device, which tells what the form's device told.
+class HostsDevice : public CTavirelReportDeviceInfo, public CallCounter {
+public:
+    // clang-format off
+#define FOLVANE_COUNTED(name, Type) \
+    HRESULT name(Type* out) noexcept override { Call(); return CTavirelReportDeviceInfo::name(out); }
+    FOLVANE_COUNTED(get_BrowserType, BrowserType)
+    FOLVANE_COUNTED(get_IsHtmlUpLevel, VARIANT_BOOL)
+    FOLVANE_COUNTED(get_IsPDAClient, VARIANT_BOOL)
+    FOLVANE_COUNTED(get_IsHTMLClient, VARIANT_BOOL)
+    FOLVANE_COUNTED(get_IsCHTMLClient, VARIANT_BOOL)
+    FOLVANE_COUNTED(get_IsSmartTagClient, VARIANT_BOOL)
+    FOLVANE_COUNTED(get_IsWMLClient, VARIANT_BOOL)
+    FOLVANE_COUNTED(get_IsIE, VARIANT_BOOL)
+    FOLVANE_COUNTED(get_IsSupportCookie, VARIANT_BOOL)
+    FOLVANE_COUNTED(get_IsWindows, VARIANT_BOOL)
+    FOLVANE_COUNTED(get_UniqueRequestID, long)
+#undef FOLVANE_COUNTED
+    // clang-format on
+};
+
+const wchar_t* MimeTypeOf(ITavirelReportDeviceInfo& device)
+{
+    if (Get(device, &ITavirelReportDeviceInfo::get_IsCHTMLClient))
+        return L"text/chtml";
+    if (Get(device, &ITavirelReportDeviceInfo::get_IsWMLClient))
+        return L"text/vnd.wap.wml";
+    if (Get(device, &ITavirelReportDeviceInfo::get_IsSmartTagClient))
+        return L"text/tvsmarttag";
+    return L"text/html";
+}
+
+/// Says what the renderer's device says, so that the render goes the same way.
+ComObjectPtr<HostsDevice> CopyOfDevice(IReportRenderBase& renderer)
+{
+    const auto current = Get(renderer, &IReportRenderBase::get_Device);
+    auto device = MakeObject<HostsDevice>();
+    CheckHResult(device->InitWithoutRequest(Get(current, &ITavirelReportDeviceInfo::get_BrowserType),
+                                            Bstr(MimeTypeOf(*current)).Get(),
+                                            Get(current, &ITavirelReportDeviceInfo::get_IsHtmlUpLevel),
+                                            Get(current, &ITavirelReportDeviceInfo::get_IsPDAClient)));
+    return device;
+}
+
+/// Where the host's code runs.
+enum class Place { Engine, Writer, Device };
+
+std::string_view NameOf(Place place)
+{
+    constexpr std::string_view kNames[] = {"engine", "writer", "device"};
+    return kNames[static_cast<int>(place)];
+}
+
+ComPtr<IDispatch> MakeRenderer(const Form& form, const TemporaryFolder& images)
+{
+    const auto renderer = form.makeRenderer();
+    if (const auto content = Query<IReportContentRenderer>(renderer))
+        Put(content, &IReportContentRenderer::put_ImageOutputDirectory, images.Path());
+    return renderer;
+}
+
+/// One render of a careless host, which replaces large texts at the n-th call into its code at one place; with
+/// n = 0 it only counts those calls.
+class CarelessRender {
+public:
+    CarelessRender(const Form& form, const NamedContent& content, Place place, size_t at, const TemporaryFolder& images)
+        : m_host(MakeRenderer(form, images)), m_content(content.make())
+    {
+        if (at == 1)
+            m_host.SetLargeTexts();
+        const auto replace = [this, at](size_t call) {
+            if (call + 1 == at)
+                m_host.SetLargeTexts();
+            else if (call == at)
+                m_host.SetFormTexts();
+        };
+        const auto base = Query<IReportRenderBase>(m_host.Renderer());
+        if (place == Place::Writer) {
+            m_writer = MakeObject<HostsWriter>();
+            m_writer->action = replace;
+            CheckHResult(base->put_HTMLTextWriter(m_writer.Get()));
+        } else if (place == Place::Device) {
+            m_device = CopyOfDevice(*base);
+            m_device->action = replace;
+            CheckHResult(base->put_Device(m_device.Get()));
+        } else if (at == 0) {
+            m_engineCalls.emplace();
+        } else {
+            if (at > 1)
+                m_beforeEngineCall.emplace(at - 1, [this] { m_host.SetLargeTexts(); });
+            m_atEngineCall.emplace(at, [this] { m_host.SetFormTexts(); });
+        }
+    }
+
+    size_t Calls() const
+    {
+        if (m_writer)
+            return m_writer->calls;
+        if (m_device)
+            return m_device->calls;
+        return m_engineCalls ? m_engineCalls->Hits() : 0;
+    }
+
+    /// What was wrong with the render, if anything.
+    std::string Render()
+    {
+        Bstr markup;
+        const auto base = Query<IReportRenderBase>(m_host.Renderer());
+        const HRESULT result =
+            base ? base->Render(m_content.Get(), markup.Put())
+                 : Require<IPromptInfoRenderer>(m_host.Renderer())->Render(m_content.Get(), markup.Put());
+        ComPtr<IErrorInfo> error;
+        const bool hasError = GetErrorInfo(0, error.Put()) == S_OK;
+        if (SUCCEEDED(result))
+            return markup.Get() ? "" : "no markup";
+        std::ostringstream wrong;
+        if (!hasError || GetOr(error, &IErrorInfo::GetDescription).empty())
+            wrong << "no description of " << std::hex << result << "; ";
+        if (markup.Get())
+            wrong << "markup with a failure";
+        return wrong.str();
+    }
+
+private:
+    CarelessHost m_host;
+    ComPtr<IUnknown> m_content;
+    ComObjectPtr<HostsWriter> m_writer;
+    ComObjectPtr<HostsDevice> m_device;
+    std::optional<RunAtCall> m_beforeEngineCall;
+    std::optional<RunAtCall> m_atEngineCall;
+    std::optional<CountCalls> m_engineCalls;
+};
+
+/// The sweep of one content in one form at one place.
+struct Sweep {
+    const Form* form;
+    const NamedContent* content;
+    Place place;
+};
+
+/// Sweeps on every core: the sweeps together render more than twenty thousand times, each with texts of megabytes.
+class Sweeps {
+public:
+    explicit Sweeps(std::vector<Sweep> sweeps) : m_sweeps(std::move(sweeps)) {}
+
+    void RunAll()
+    {
+        std::vector<std::jthread> threads(std::max(2U, std::thread::hardware_concurrency()));
+        for (std::jthread& thread : threads)
+            thread = std::jthread([this] { Work(); });
+    }
+
+    const std::vector<std::string>& Failures() const { return m_failures; }
+    size_t CallsCovered() const { return m_calls; }
+
+private:
+    void Work()
+    {
+        CheckHResult(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+        {
+            const TemporaryFolder images;
+            for (size_t index; (index = m_next++) < m_sweeps.size();)
+                RunOne(m_sweeps[index], images);
+        }
+        CoUninitialize();
+    }
+
+    void RunOne(const Sweep& sweep, const TemporaryFolder& images)
+    {
+        CarelessRender counted(*sweep.form, *sweep.content, sweep.place, 0, images);
+        Note(sweep, 0, counted.Render());
+        const size_t calls = counted.Calls();
+        for (size_t at = 1; at <= calls; ++at) {
+            Note(sweep, at, CarelessRender(*sweep.form, *sweep.content, sweep.place, at, images).Render());
+            images.TakeFiles();
+        }
+        m_calls += calls;
+    }
+
+    void Note(const Sweep& sweep, size_t at, const std::string& wrong)
+    {
+        if (wrong.empty())
+            return;
+        const std::scoped_lock guard(m_lock);
+        std::ostringstream failure;
+        failure << sweep.form->name << ", " << sweep.content->name << ", " << NameOf(sweep.place) << " call " << at
+                << ": " << wrong;
+        m_failures.push_back(failure.str());
+    }
+
+    const std::vector<Sweep> m_sweeps;
+    std::atomic<size_t> m_next = 0;
+    std::atomic<size_t> m_calls = 0;
+    std::mutex m_lock;
+    std::vector<std::string> m_failures;
+};
+
+TEST(ReplacedTexts, NeverEndARenderThatStillReadsThem)
+{
+    const std::vector<Form> forms = AllForms();
+    std::vector<Sweep> sweeps;
+    for (const Form& form : forms) {
+        const bool hasBase = static_cast<bool>(Query<IReportRenderBase>(form.makeRenderer()));
+        for (const NamedContent& content : form.contents) {
+            for (const Place place : {Place::Engine, Place::Writer, Place::Device}) {
+                if (place == Place::Engine || hasBase)
+                    sweeps.push_back({&form, &content, place});
+            }
+        }
+    }
+    Sweeps all(std::move(sweeps));
+    all.RunAll();
+    EXPECT_THAT(all.Failures(), testing::IsEmpty());
+    // Every form, at every call into the host's code.
+    EXPECT_GT(all.CallsCovered(), 20'000U);
+    std::cout << "Replaced the texts at " << all.CallsCovered() << " calls.\n";
+}
+
+} // namespace
+} // namespace folvane::test
