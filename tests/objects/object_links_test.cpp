@@ -226,10 +226,11 @@ TEST(DrillDownCommand, CanBeExtendedByASinkAndOnSmallDevicesReplaced)
 
 TEST(BookmarkCommand, EncodesEachValueTwiceAndKeepsLineEndsOutOfScript)
 {
-    const auto field = Field({.text = L"a", .bookmark = {L"it's", L"a b", L"r:\n"}});
-    const std::string start = "navbookmark=a%2520b&name=it%2527s&uri=r%253A";
-    EXPECT_EQ(LinkOf(field, {.commandPrefix = L""}), start + "\n in _self");
-    EXPECT_EQ(LinkOf(field, WithScriptPrefix(BrowserSafari1)), "javascript:go('" + start + "%5Cn') in _self");
+    // A line feed is a control character, which the URL encoding takes; a line separator is none.
+    const auto field = Field({.text = L"a", .bookmark = {L"it's", L"a b", L"r:\n\u2028"}});
+    const std::string start = "navbookmark=a%2520b&name=it%2527s&uri=r%253A%250A";
+    EXPECT_EQ(LinkOf(field, {.commandPrefix = L""}), start + "\u2028 in _self");
+    EXPECT_EQ(LinkOf(field, WithScriptPrefix(BrowserSafari1)), "javascript:go('" + start + "%5Cu2028') in _self");
 }
 
 TEST(BookmarkCommand, CarriesWhatASinkLeavesInItsEvent)
