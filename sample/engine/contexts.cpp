@@ -8,7 +8,22 @@ namespace folvane::sample {
 
 namespace {
 
-/// Each number cut to the size of the array's elements.
+/// One dimension of `count` longs, without FADF_HAVEVARTYPE, so that SafeArrayGetVartype fails on it.
+SAFEARRAY* MakeUntypedArray(ULONG count)
+{
+    SAFEARRAY* array = nullptr;
+    if (FAILED(SafeArrayAllocDescriptor(1, &array)))
+        return nullptr;
+    array->cbElements = sizeof(long);
+    array->rgsabound[0] = {count, 0};
+    if (FAILED(SafeArrayAllocData(array))) {
+        SafeArrayDestroyDescriptor(array);
+        return nullptr;
+    }
+    return array;
+}
+
+/// Each number cut to the size of the array's elements; for `Singles`, half of it as a float.
 SAFEARRAY* MakePathArray(const std::vector<long>& numbers, PathArray kind)
 {
     const auto count = static_cast<ULONG>(numbers.size());
@@ -26,13 +41,28 @@ SAFEARRAY* MakePathArray(const std::vector<long>& numbers, PathArray kind)
     case PathArray::Shorts:
         array = SafeArrayCreateVector(VT_I2, 0, count);
         break;
+    case PathArray::Ints:
+        array = SafeArrayCreateVector(VT_INT, 0, count);
+        break;
+    case PathArray::Untyped:
+        array = MakeUntypedArray(count);
+        break;
+    case PathArray::Singles:
+        array = SafeArrayCreateVector(VT_R4, 0, count);
+        break;
+    case PathArray::Errors:
+        array = SafeArrayCreateVector(VT_ERROR, 0, count);
+        break;
     default:
         array = SafeArrayCreateVector(VT_I4, 0, count);
     }
     if (!array)
         return nullptr;
-    for (ULONG at = 0; at < count; ++at)
-        std::memcpy(static_cast<BYTE*>(array->pvData) + at * array->cbElements, &numbers[at], array->cbElements);
+    for (ULONG at = 0; at < count; ++at) {
+        const float half = static_cast<float>(numbers[at]) / 2;
+        const void* const element = kind == PathArray::Singles ? static_cast<const void*>(&half) : &numbers[at];
+        std::memcpy(static_cast<BYTE*>(array->pvData) + at * array->cbElements, element, array->cbElements);
+    }
     // The platform makes no array without dimensions, and destroys this one as it would have the vector.
     if (kind == PathArray::NoDimension)
         array->cDims = 0;

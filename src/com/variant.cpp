@@ -15,14 +15,23 @@ ULONG CountOfFirstDimension(const SAFEARRAY& array) noexcept
     return array.rgsabound[array.cDims - 1].cElements;
 }
 
+/// An array that names its element type holds longs only under a 32-bit signed one; a float or an SCODE has the
+/// size of a long too. One that names none is judged by the size of its elements alone.
+bool HoldsLongs(SAFEARRAY* array) noexcept
+{
+    VARTYPE type = VT_EMPTY;
+    if (SUCCEEDED(SafeArrayGetVartype(array, &type)) && type != VT_I4 && type != VT_INT)
+        return false;
+    return SafeArrayGetElemsize(array) == sizeof(long);
+}
+
 } // namespace
 
 LongArrayData::LongArrayData(SAFEARRAY* array, ArrayNumbers taken) noexcept
 {
     // A null array has no dimension.
     const UINT dimensions = SafeArrayGetDim(array);
-    if (dimensions == 0 || (dimensions > 1 && taken == ArrayNumbers::OfTheOnlyDimension) ||
-        SafeArrayGetElemsize(array) != sizeof(long))
+    if (dimensions == 0 || (dimensions > 1 && taken == ArrayNumbers::OfTheOnlyDimension) || !HoldsLongs(array))
         return;
     void* data = nullptr;
     m_accessResult = SafeArrayAccessData(array, &data);

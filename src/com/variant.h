@@ -55,7 +55,8 @@ enum class ArrayNumbers {
 };
 
 /// The numbers of an array that an engine tags VT_ARRAY | VT_I4, its data held accessed while this lives. Only an
-/// array whose elements take 4 bytes has any: one of bytes or shorts under the same tag ends before as many longs.
+/// array of longs has any: one of bytes or shorts under the same tag ends before as many longs, and the bits of
+/// floats or error codes would pass for numbers of groups.
 class LongArrayData {
 public:
     explicit LongArrayData(SAFEARRAY* array, ArrayNumbers taken = ArrayNumbers::OfTheOnlyDimension) noexcept;

@@ -7,11 +7,15 @@ namespace folvane {
 
 namespace {
 
-/// A drill-down into the group that is already shown would lead nowhere.
-bool IsCurrentDataContext(std::wstring_view branch, ContentRendererCore& renderer) noexcept
+/// A drill-down into the group that is already shown would lead nowhere. The branch is read again, not taken from
+/// the caller: engines see this read, and an unreadable branch fails the object here too.
+bool IsCurrentDataContext(const ReportObject& object, ContentRendererCore& renderer)
 {
     const PageProperties* const page = renderer.Page();
-    return page && page->dataContext.View() == branch;
+    if (!page)
+        return false;
+    const Bstr branch = object.Text(&IReportObjectDisplayInfo::get_DrillDownBranch);
+    return branch.Get() && page->dataContext.Get() && branch.View() == page->dataContext.View();
 }
 
 void HtmlEncodeWithHardSpaces(std::wstring_view text, WideStringBuilder& out)
@@ -50,7 +54,7 @@ const TypesetObjectRenderer::Link& TypesetObjectRenderer::DrilldownLink(const Re
                                                                         const Drilldown& drilldown)
 {
     NoLink();
-    if (!IsDrilldownShown(drilldown))
+    if (!IsDrilldownShown(object, drilldown))
         return m_link;
     m_link.target.AppendString(TargetOrSelf(Renderer().Properties().drilldownTarget));
     const Bstr query = GetDrilldownUrl(object);
@@ -63,7 +67,7 @@ const TypesetObjectRenderer::Link& TypesetObjectRenderer::DrilldownLink(const Re
 void TypesetObjectRenderer::GetSimpleDrilldownUrl(const ReportObject& object, const Drilldown& drilldown,
                                                   WideStringBuilder& url)
 {
-    if (!IsDrilldownShown(drilldown))
+    if (!IsDrilldownShown(object, drilldown))
         return;
     Bstr query = GetDrilldownUrl(object);
     Events().FireBeforeRenderDrilldown(query);
@@ -77,10 +81,10 @@ const WideStringBuilder& TypesetObjectRenderer::SimpleLinkUrl(const ReportObject
     return m_link.url;
 }
 
-bool TypesetObjectRenderer::IsDrilldownShown(const Drilldown& drilldown) const
+bool TypesetObjectRenderer::IsDrilldownShown(const ReportObject& object, const Drilldown& drilldown) const
 {
     return IsTrue(Renderer().Properties().enableDrilldown) && IsTrue(drilldown.canDrillDown) &&
-           !drilldown.branch.empty() && !IsCurrentDataContext(drilldown.branch.View(), Renderer());
+           !drilldown.branch.empty() && !IsCurrentDataContext(object, Renderer());
 }
 
 void TypesetObjectRenderer::AppendCommand(std::wstring_view query, WideStringBuilder& url) const

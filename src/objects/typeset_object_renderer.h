@@ -68,7 +68,7 @@ protected:
     bool IsMobile() const noexcept { return Renderer().Role() == ContentRole::Mobile; }
 
 private:
-    bool IsDrilldownShown(const Drilldown& drilldown) const;
+    bool IsDrilldownShown(const ReportObject& object, const Drilldown& drilldown) const;
     void AppendCommand(std::wstring_view query, WideStringBuilder& url) const;
     bool CanRenderStyleLink() const;
 

@@ -46,10 +46,10 @@ std::wstring BuildParameterField(IParameterField& field)
     const Bstr reportName = Get(field, &IParameterField::get_ReportName);
     if (!FitsOneTextBox(field))
         return L"<br>";
-    // This form has neither hidden boxes nor drop-downs, so only a password box differs from the text box.
-    const bool isSecret = TextBoxTypeOf(field) == kPasswordBox;
+    // This form has neither hidden boxes nor drop-downs: every value is typed, so the mask alone decides, whether or
+    // not custom values are allowed.
     return FillInserts(kParameterField, Join(Encoded{EscapeHtml, name}), Join(Encoded{EscapeHtml, reportName}),
-                       isSecret ? L"Password" : L"Text");
+                       HasPasswordMask(field) ? L"Password" : L"Text");
 }
 
 } // namespace

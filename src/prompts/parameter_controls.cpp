@@ -121,11 +121,16 @@ std::wstring_view ParameterControls::getValueType() const
     return m_properties.Step(L"getValueType failed", [&] { return TraitsOf(TypeOf(m_field)).code; });
 }
 
+bool HasPasswordMask(IParameterField& field)
+{
+    return IsPasswordMask(Get(field, &IParameterField::get_EditMask));
+}
+
 std::wstring_view TextBoxTypeOf(IParameterField& field)
 {
     if (!AllowsCustomValues(field))
         return kHiddenBox;
-    return IsPasswordMask(Get(field, &IParameterField::get_EditMask)) ? kPasswordBox : kTextBox;
+    return HasPasswordMask(field) ? kPasswordBox : kTextBox;
 }
 
 std::wstring_view ParameterControls::getTextBoxType() const

@@ -16,13 +16,19 @@ inline bool IsPasswordMask(std::wstring_view editMask) noexcept
     return EqualsIgnoringAsciiCase(editMask, L"password");
 }
 
-/// The box in which a parameter's value is entered, in every prompt form: `kHiddenBox`, `kPasswordBox` or
-/// `kTextBox`. This is the password rule. A password box is what the user types a secret into, so it starts empty
-/// and offers no values: neither a drop-down nor an initial value may show one in the page. A parameter that allows
-/// no custom values is not typed at all, even with the password mask: its value is picked from the report's own
-/// offered values, which are no secret, so it keeps the hidden box with the drop-down and the initial value.
-/// The edit mask is read only where custom values are allowed. A read that fails raises: without its answer no form
-/// can tell whether it would show a secret in clear.
+/// Whether the edit mask makes the value a secret. A read that fails raises: without its answer no form can tell
+/// whether it would show a secret in clear.
+bool HasPasswordMask(IParameterField& field);
+
+/// The box in which a parameter's value is entered in the HTML form: `kHiddenBox`, `kPasswordBox` or `kTextBox`.
+/// This is the password rule. A password box is what the user types a secret into, so it starts empty and offers no
+/// values: neither a drop-down nor an initial value may show one in the page. A parameter that allows no custom
+/// values is not typed at all, even with the password mask: its value is picked from the report's own offered
+/// values, which are no secret, so it keeps the hidden box with the drop-down and the initial value. The edit mask
+/// is read only where custom values are allowed; a read that fails raises.
+///
+/// The cHTML form has neither hidden boxes nor drop-downs, so there the user types every value, and the password
+/// mask alone decides (`HasPasswordMask`).
 std::wstring_view TextBoxTypeOf(IParameterField& field);
 
 constexpr bool IsNumeric(ParameterValueType type) noexcept

@@ -152,7 +152,10 @@ void EscapeTagStart(std::wstring_view text, WideStringBuilder& out)
 
 void UrlEncode(std::wstring_view text, WideStringBuilder& out)
 {
-    Encode(text, out, AsciiSet(" \"#%&'+/:;<=>?@[\\]^`{|}~"), AppendPercentCode);
+    // Browsers drop tabs and line breaks from a URL, so a value would lose them on its way to the host.
+    constexpr AsciiSet kReserved(" \"#%&'+/:;<=>?@[\\]^`{|}~");
+    const auto isSpecial = [&](wchar_t ch) { return ch < L' ' || ch == 0x7F || kReserved(ch); };
+    Encode(text, out, isSpecial, AppendPercentCode);
 }
 
 void EncodeScriptPunctuation(std::wstring_view text, WideStringBuilder& out)

@@ -72,7 +72,8 @@ void EncodeCssValue(std::wstring_view text, WideStringBuilder& out);
 
 // A value in a URL's query. For a command to the host, `ViewerCommandUrl` chooses among these.
 
-/// The 24 reserved ASCII characters as percent codes. There is no UTF-8 step.
+/// The 24 reserved ASCII characters and the control characters U+0000 to U+001F and U+007F as percent codes. There
+/// is no UTF-8 step: other characters stay as they are.
 void UrlEncode(std::wstring_view text, WideStringBuilder& out);
 
 /// `UrlEncode`; for the browsers of `GetsScriptEscape`, after a backslash before each backslash and quote.

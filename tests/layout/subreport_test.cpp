@@ -78,6 +78,18 @@ TEST(SubreportCommand, IsEncodedForTheBrowserAndCannotEndAScriptString)
     }
 }
 
+TEST(SubreportCommand, KeepsLineBreaksInItsLink)
+{
+    // A browser drops line breaks and tabs from a link, and the host would find no subreport of that name.
+    const std::string name = "line1%0D%0Aline2%09";
+    for (const BrowserType browser : {BrowserIE6Up, BrowserMozilla1, BrowserUnidentified}) {
+        const std::string body = RenderedContent(MakePageRenderer(browser, L"viewer.asp?"),
+                                                 PageWith({OnDemandSubreport(kPlace, {.name = L"line1\r\nline2\t"})}));
+        EXPECT_THAT(Between(body, "href=\"", "\""), ElementsAre("viewer.asp?subrpt=0_tvSUBR_" + name + kIdTail + name))
+            << browser;
+    }
+}
+
 TEST(SubreportCommand, TakesWhatASinkAddsBetweenTheDetailEvents)
 {
     ObjectSpec object = kPlace;
@@ -120,9 +132,10 @@ TEST(InPlaceSubreport, IsOneClickableBlockWhereTheBrowserAllows)
 
 TEST(InPlaceSubreport, KeepsLineBreaksOutOfItsHandler)
 {
-    const auto page = PageWith({InPlaceSubreport(kPlace, {.name = L"\nrun()", .content = MakePage()})});
+    // The link's encoding takes the line feed, the handler's the line separator, which is no control character.
+    const auto page = PageWith({InPlaceSubreport(kPlace, {.name = L"\n\u2028run()", .content = MakePage()})});
     EXPECT_THAT(Between(RenderedContent(MakePageRenderer(BrowserIE6Up, L"http://host/?"), page), "drillname=", "\""),
-                ElementsAre("\\nrun()"));
+                ElementsAre("%0A\\u2028run()"));
 }
 
 TEST(InPlaceSubreport, MovesOnlyItsOwnContentAndTakesOnlyItsLinksAway)

@@ -70,14 +70,13 @@ tree("", "null", "lastdots.gif", true, "2", 'Oceania', 'Oceania', 'tvgrplvl1', "
 
 TEST(GroupTree, WritesNoPathForAnArrayThatHoldsNoLongsInOneDimension)
 {
+    constexpr const char* kAll = R"("0" "1" "1-0" "1-1" "1-1-0" "1-1-1" "2")";
     constexpr const char* kNone = R"("" "" "" "" "" "" "")";
     const std::pair<PathArray, const char*> cases[] = {
-        {PathArray::Longs, R"("0" "1" "1-0" "1-1" "1-1-0" "1-1-1" "2")"},
-        {PathArray::Null, kNone},
-        {PathArray::NoDimension, kNone},
-        {PathArray::TwoDimensions, kNone},
-        {PathArray::Bytes, kNone},
-        {PathArray::Shorts, kNone},
+        {PathArray::Longs, kAll},   {PathArray::Ints, kAll},         {PathArray::Untyped, kAll},
+        {PathArray::Null, kNone},   {PathArray::NoDimension, kNone}, {PathArray::TwoDimensions, kNone},
+        {PathArray::Bytes, kNone},  {PathArray::Shorts, kNone},      {PathArray::Singles, kNone},
+        {PathArray::Errors, kNone},
     };
     for (const auto& [kind, paths] : cases) {
         const std::string tree = Rendered(TreeRenderer(Form::Script, L"1-1"), World(true, kind));

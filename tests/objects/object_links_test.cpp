@@ -146,8 +146,10 @@ TEST(ObjectLink, ReadsTheEngineInTheOrderOfEachRenderer)
         {"field with a hyperlink", Field(hyperlinked), VARIANT_TRUE,
          "CanDrillDown HasHyperlink HasNavigationLink DrillDownBranch HasHyperlink HasNavigationLink HyperlinkText",
          "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch HasHyperlink HasNavigationLink HyperlinkText"},
+        // In a page, the branch is read again to compare it with the page's data context.
         {"field with a drill-down", Field(drillable), VARIANT_TRUE,
-         "CanDrillDown HasHyperlink HasNavigationLink DrillDownBranch ObjectName DrillDownBranch DrillDownName",
+         "CanDrillDown HasHyperlink HasNavigationLink DrillDownBranch DrillDownBranch ObjectName DrillDownBranch "
+         "DrillDownName",
          "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch ObjectName DrillDownBranch DrillDownName"},
         {"field while drill-downs are off", Field(drillable), VARIANT_FALSE,
          "CanDrillDown HasHyperlink HasNavigationLink DrillDownBranch",
@@ -157,7 +159,8 @@ TEST(ObjectLink, ReadsTheEngineInTheOrderOfEachRenderer)
          "HasHyperlink HasNavigationLink HasHyperlink HasNavigationLink HyperlinkText HasNavigationLink",
          "HasHyperlink HasNavigationLink HyperlinkText"},
         {"text with a drill-down", TextWithFields(drillable), VARIANT_TRUE,
-         "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch ObjectName DrillDownBranch DrillDownName",
+         "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch DrillDownBranch ObjectName DrillDownBranch "
+         "DrillDownName",
          "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch ObjectName DrillDownBranch DrillDownName"},
         {"text while drill-downs are off", TextWithFields(drillable), VARIANT_FALSE,
          "HasHyperlink HasNavigationLink CanDrillDown DrillDownBranch",
@@ -223,10 +226,11 @@ TEST(DrillDownCommand, CanBeExtendedByASinkAndOnSmallDevicesReplaced)
 
 TEST(BookmarkCommand, EncodesEachValueTwiceAndKeepsLineEndsOutOfScript)
 {
-    const auto field = Field({.text = L"a", .bookmark = {L"it's", L"a b", L"r:\n"}});
-    const std::string start = "navbookmark=a%2520b&name=it%2527s&uri=r%253A";
-    EXPECT_EQ(LinkOf(field, {.commandPrefix = L""}), start + "\n in _self");
-    EXPECT_EQ(LinkOf(field, WithScriptPrefix(BrowserSafari1)), "javascript:go('" + start + "%5Cn') in _self");
+    // A line feed is a control character, which the URL encoding takes; a line separator is none.
+    const auto field = Field({.text = L"a", .bookmark = {L"it's", L"a b", L"r:\n\u2028"}});
+    const std::string start = "navbookmark=a%2520b&name=it%2527s&uri=r%253A%250A";
+    EXPECT_EQ(LinkOf(field, {.commandPrefix = L""}), start + "\u2028 in _self");
+    EXPECT_EQ(LinkOf(field, WithScriptPrefix(BrowserSafari1)), "javascript:go('" + start + "%5Cu2028') in _self");
 }
 
 TEST(BookmarkCommand, CarriesWhatASinkLeavesInItsEvent)

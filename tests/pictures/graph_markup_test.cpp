@@ -102,8 +102,10 @@ TEST(ChartMarkup, APageChartSendsThePagesGroupPathAndItsOwnPlace)
 
 TEST(ChartMarkup, APageChartSendsItsBranchForAnArrayThatHoldsNoLongs)
 {
-    for (const PathArray kind : {PathArray::Null, PathArray::NoDimension, PathArray::Bytes, PathArray::Shorts}) {
-        const GroupPathSpec path = {.numbers = {0, 3, 1}, .asArray = true, .arrayKind = kind};
+    for (const PathArray kind : {PathArray::Null, PathArray::NoDimension, PathArray::Bytes, PathArray::Shorts,
+                                 PathArray::Singles, PathArray::Errors}) {
+        // As floats, 1.5 and -2.0.
+        const GroupPathSpec path = {.numbers = {3, -4}, .asArray = true, .arrayKind = kind};
         EXPECT_EQ(PageClickArguments(MakeDrillDownContext(path)), "'Sales','7','160','1300','3','Next','MAP'")
             << static_cast<int>(kind);
     }

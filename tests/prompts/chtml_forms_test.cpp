@@ -38,9 +38,9 @@ TEST(CHtmlForms, ParameterFormHasAFieldOnlyForASingleTextOrNumber)
     }
     expectFields({.name = L"PIN", .editMask = L"Password", .rangeKind = ParameterValueRangeKind_DiscreteAndRange},
                  "PIN : \r\n\t<INPUT TYPE=\"Password\" name=\"promptex-PIN\" VALUE=\"\"><br>");
-    // One of the report's own values, not a secret of the user's.
+    // This form cannot offer the report's own values, so the user types the value here too.
     expectFields({.name = L"PIN", .editMask = L"Password", .allowCustomValues = false, .offered = {{.text = L"4711"}}},
-                 "PIN : \r\n\t<INPUT TYPE=\"Text\" name=\"promptex-PIN\" VALUE=\"\"><br>");
+                 "PIN : \r\n\t<INPUT TYPE=\"Password\" name=\"promptex-PIN\" VALUE=\"\"><br>");
     expectFields({.type = ParameterValueType_Date}, "<br>");
     expectFields({.rangeKind = ParameterValueRangeKind_Range}, "<br>");
     const RefuseInterface foreign(IID_IParameterField);
@@ -51,11 +51,8 @@ TEST(CHtmlForms, ParameterFormFailsWhereItCannotTellAPasswordBox)
 {
     // A text box in its place would show the secret as it is typed.
     const auto prompt = MakeParameterPrompt({{.name = L"PIN", .editMask = L"password"}});
-    for (const char* member : {"get_AllowCustomValues", "get_EditMask"}) {
-        SCOPED_TRACE(member);
-        const FailCall unreadable(member, E_ACCESSDENIED);
-        EXPECT_EQ(ResultWithoutMarkup(CLSID_SimpleCHtmlParameterFieldsRenderer, prompt), E_ACCESSDENIED);
-    }
+    const FailCall unreadable("get_EditMask", E_ACCESSDENIED);
+    EXPECT_EQ(ResultWithoutMarkup(CLSID_SimpleCHtmlParameterFieldsRenderer, prompt), E_ACCESSDENIED);
 }
 
 TEST(CHtmlForms, ServeExactlyOnePrompt)

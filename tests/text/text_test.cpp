@@ -72,7 +72,9 @@ TEST(Encoders, EachWritesTheFormOfItsPlace)
         {EscapeTagStart, L"a <b> R&D &lt; \"é\"</b>", L"a &lt;b> R&D &lt; \"é\"&lt;/b>"},
         {UrlEncode, L" \"#%&'+/:;<=>?@[\\]^`{|}~",
          L"%20%22%23%25%26%27%2B%2F%3A%3B%3C%3D%3E%3F%40%5B%5C%5D%5E%60%7B%7C%7D%7E"},
-        {UrlEncode, L"!$()*,-._\té\u0125", L"!$()*,-._\té\u0125"},
+        {UrlEncode, L"!$()*,-._é\u0080\u0125", L"!$()*,-._é\u0080\u0125"},
+        // Browsers drop tabs and line breaks from a URL.
+        {UrlEncode, L"\x01\t\n\r\x1F\x7F", L"%01%09%0A%0D%1F%7F"},
         {EncodeLinkScriptString, L"\"\\'\r\n\u2028<", L"\\\"\\\\\\'\\r\\n\\u2028<"},
         {EncodeScriptString, L"</script>\\\n\u2029 é", L"\\x3C/script>\\\\\\n\\u2029 é"},
         {EncodeCssValue, L"@MS Gothic, sans-serif é", L"@MS Gothic, sans-serif é"},
@@ -82,6 +84,7 @@ TEST(Encoders, EachWritesTheFormOfItsPlace)
     };
     for (const auto& [encoder, text, expected] : cases)
         EXPECT_EQ(ToUtf8(Join(Encoded{encoder, text})), ToUtf8(expected));
+    EXPECT_EQ(ToUtf8(Join(Encoded{UrlEncode, std::wstring_view(L"a\0b", 3)})), "a%00b");
 }
 
 TEST(Encoders, OnlySomeBrowsersGetTheScriptEscapeInCommands)
