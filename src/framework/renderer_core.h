@@ -29,8 +29,8 @@ struct RenderProperties {
 /// pipeline. `IReportRenderBaseImpl` puts the COM face on it; the classes that draw see only this side.
 class RendererCore : public IRenderObjectEventHelperImpl {
 public:
-    /// Reading these costs nothing, so read them where they are used. A sink may set any of them, so keep no view
-    /// of a text across an event.
+    /// Reading these costs nothing, so read them where they are used. The host may set any of them from a call that
+    /// the render makes into its code; a view of the old value stays readable until the render ends (`RenderScope`).
     RenderProperties& Properties() noexcept { return m_properties; }
     LCID ProductLCID() const noexcept { return m_properties.productLCID; }
     LCID ContentLCID() const noexcept { return m_properties.contentLCID; }

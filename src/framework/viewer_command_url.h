@@ -37,7 +37,8 @@ enum class ValueEncoding {
 /// host's script string. With such a prefix every value gets the script escape, whatever the browser.
 class ViewerCommandUrl {
 public:
-    /// Borrows the renderer's prefix and suffix: use it up before the next event.
+    /// Borrows the renderer's prefix and suffix, which stay alive until the render ends, also when a host replaces
+    /// them meanwhile.
     explicit ViewerCommandUrl(RendererCore& renderer);
     ViewerCommandUrl(std::wstring_view prefix, std::wstring_view suffix, BrowserType browser) noexcept;
 

@@ -44,7 +44,7 @@ protected:
     /// Whether the object has a hyperlink, or a navigation link that the host allows.
     bool IsLinked(const OwnLinks& links) const noexcept;
     bool IsLinked(const ReportObject& object) const noexcept { return IsLinked(ReadOwnLinks(object)); }
-    /// The frame that such a link opens in. Valid until the next event.
+    /// The frame that such a link opens in. Valid until the render ends.
     const wchar_t* HyperlinkTarget(const ReportObject& object) const noexcept;
     const wchar_t* HyperlinkTarget(bool hasNavigationLink) const noexcept;
     /// Appends the designer's hyperlink or the bookmark command, or nothing.
