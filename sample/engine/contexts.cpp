@@ -2,6 +2,7 @@
 
 #include "engine/base/group_path_base.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace folvane::sample {
@@ -28,33 +29,21 @@ SAFEARRAY* MakePathArray(const std::vector<long>& numbers, PathArray kind)
 {
     const auto count = static_cast<ULONG>(numbers.size());
     SAFEARRAYBOUND twoDimensions[] = {{count, 0}, {1, 0}};
+    // The arrays of one dimension that the platform makes, by the type of their elements.
+    constexpr std::pair<PathArray, VARTYPE> kVectors[] = {
+        {PathArray::Bytes, VT_UI1},  {PathArray::Shorts, VT_I2},    {PathArray::Ints, VT_INT},
+        {PathArray::Singles, VT_R4}, {PathArray::Errors, VT_ERROR},
+    };
     SAFEARRAY* array = nullptr;
-    switch (kind) {
-    case PathArray::Null:
+    if (kind == PathArray::Null)
         return nullptr;
-    case PathArray::TwoDimensions:
+    if (kind == PathArray::TwoDimensions) {
         array = SafeArrayCreate(VT_I4, 2, twoDimensions);
-        break;
-    case PathArray::Bytes:
-        array = SafeArrayCreateVector(VT_UI1, 0, count);
-        break;
-    case PathArray::Shorts:
-        array = SafeArrayCreateVector(VT_I2, 0, count);
-        break;
-    case PathArray::Ints:
-        array = SafeArrayCreateVector(VT_INT, 0, count);
-        break;
-    case PathArray::Untyped:
+    } else if (kind == PathArray::Untyped) {
         array = MakeUntypedArray(count);
-        break;
-    case PathArray::Singles:
-        array = SafeArrayCreateVector(VT_R4, 0, count);
-        break;
-    case PathArray::Errors:
-        array = SafeArrayCreateVector(VT_ERROR, 0, count);
-        break;
-    default:
-        array = SafeArrayCreateVector(VT_I4, 0, count);
+    } else {
+        const auto vector = std::ranges::find(kVectors, kind, &std::pair<PathArray, VARTYPE>::first);
+        array = SafeArrayCreateVector(vector == std::end(kVectors) ? VARTYPE{VT_I4} : vector->second, 0, count);
     }
     if (!array)
         return nullptr;

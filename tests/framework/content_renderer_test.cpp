@@ -109,26 +109,9 @@ struct HostStyleSheetManager : CStyleSheetManager {
     bool failsToBuild = true;
 };
 
-/// Also a host's manager, which passes the questions that it does not know on to a manager of the library's.
-struct WrappingHostStyleSheetManager : HostStyleSheetManager {
-    using InterfaceMap = PassingOnTheRest<HostStyleSheetManager::InterfaceMap>;
-    const ComObjectPtr<CStyleSheetManager> wrapped = MakeObject<CStyleSheetManager>();
-};
-
-/// The same with the library's manager aggregated.
-struct AggregatingHostStyleSheetManager : HostStyleSheetManager {
-    using InterfaceMap = PassingOnTheRest<HostStyleSheetManager::InterfaceMap>;
-    ComPtr<IUnknown> wrapped;
-};
-
 template <class Manager>
-ComPtr<IStyleSheetManager> Failing(bool failsToBuild)
+ComPtr<IStyleSheetManager> Failing(ComObjectPtr<Manager> manager, bool failsToBuild)
 {
-    ComObjectPtr<Manager> manager;
-    if constexpr (std::is_same_v<Manager, AggregatingHostStyleSheetManager>)
-        manager = Aggregating<Manager, CStyleSheetManager>();
-    else
-        manager = MakeObject<Manager>();
     manager->failsToBuild = failsToBuild;
     return manager;
 }
@@ -138,9 +121,13 @@ TEST(ContentRenderer, TakesTheUnexpectedFailureOfAHostsStyleSheetManagerAsAFailu
     const RichErrors rich;
     using MakeManager = ComPtr<IStyleSheetManager> (*)(bool failsToBuild);
     const std::pair<const char*, MakeManager> forms[] = {
-        {"plain", Failing<HostStyleSheetManager>},
-        {"wrapping", Failing<WrappingHostStyleSheetManager>},
-        {"aggregating", Failing<AggregatingHostStyleSheetManager>},
+        {"plain", [](bool fails) { return Failing(MakeObject<HostStyleSheetManager>(), fails); }},
+        {"wrapping",
+         [](bool fails) {
+             return Failing(MakeObject<WrappingHost<HostStyleSheetManager, CStyleSheetManager>>(), fails);
+         }},
+        {"aggregating",
+         [](bool fails) { return Failing(MakeAggregating<HostStyleSheetManager, CStyleSheetManager>(), fails); }},
     };
     for (const auto& [form, makeManager] : forms) {
         for (const bool failsToBuild : {true, false}) {

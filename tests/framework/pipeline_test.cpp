@@ -224,18 +224,6 @@ struct HostWriter : CTavirelHTMLTextWriter {
     }
 };
 
-/// Also a host's writer, which passes the questions that it does not know on to a writer of the library's.
-struct WrappingHostWriter : HostWriter {
-    using InterfaceMap = PassingOnTheRest<HostWriter::InterfaceMap>;
-    const ComObjectPtr<CTavirelHTMLTextWriter> wrapped = MakeObject<CTavirelHTMLTextWriter>();
-};
-
-/// The same with the library's writer aggregated.
-struct AggregatingHostWriter : HostWriter {
-    using InterfaceMap = PassingOnTheRest<HostWriter::InterfaceMap>;
-    ComPtr<IUnknown> wrapped;
-};
-
 TEST_F(Pipeline, TakesTheUnexpectedFailureOfAHostsWriterAsAFailureOfTheStep)
 {
     const EventSink sink(m_renderer, [](const Event& event) {
@@ -245,8 +233,8 @@ TEST_F(Pipeline, TakesTheUnexpectedFailureOfAHostsWriterAsAFailureOfTheStep)
     const RichErrors rich;
     const std::pair<const char*, ComPtr<ITavirelHTMLTextWriter>> writers[] = {
         {"plain", MakeObject<HostWriter>()},
-        {"wrapping", MakeObject<WrappingHostWriter>()},
-        {"aggregating", Aggregating<AggregatingHostWriter, CTavirelHTMLTextWriter>()},
+        {"wrapping", MakeObject<WrappingHost<HostWriter, CTavirelHTMLTextWriter>>()},
+        {"aggregating", MakeAggregating<HostWriter, CTavirelHTMLTextWriter>()},
     };
     for (const auto& [form, writer] : writers) {
         SCOPED_TRACE(form);

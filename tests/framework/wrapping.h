@@ -24,13 +24,26 @@ struct PassingOnTheRest {
     }
 };
 
-/// A host's object of `Class` that aggregates a new object of the library's `Inner`, held as its member `wrapped`, and
-/// so passes on the questions that it does not know to the aggregated object.
-template <class Class, class Inner>
-ComObjectPtr<Class> Aggregating()
+/// The host's object `Host`, which also passes the questions that it does not know on to a new object of the
+/// library's `Library` that it wraps.
+template <class Host, class Library>
+struct WrappingHost : Host {
+    using InterfaceMap = PassingOnTheRest<typename Host::InterfaceMap>;
+    const ComObjectPtr<Library> wrapped = MakeObject<Library>();
+};
+
+/// The same with the library's object aggregated; `MakeAggregating` makes one.
+template <class Host>
+struct AggregatingHost : Host {
+    using InterfaceMap = PassingOnTheRest<typename Host::InterfaceMap>;
+    ComPtr<IUnknown> wrapped;
+};
+
+template <class Host, class Library>
+ComObjectPtr<AggregatingHost<Host>> MakeAggregating()
 {
-    auto outer = MakeObject<Class>();
-    CheckHResult(CreateInstance<Inner>(Query<IUnknown>(outer).Get(), IID_IUnknown, outer->wrapped.PutVoid()));
+    auto outer = MakeObject<AggregatingHost<Host>>();
+    CheckHResult(CreateInstance<Library>(Query<IUnknown>(outer).Get(), IID_IUnknown, outer->wrapped.PutVoid()));
     return outer;
 }
 
