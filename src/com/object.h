@@ -16,6 +16,7 @@
 #include <oaidl.h>
 
 #include <atomic>
+#include <type_traits>
 
 /// Answered only by the library's own objects that a host may replace with objects of its own (the writer and the
 /// style sheet manager), so that their E_UNEXPECTED is read as the standard-library exception that it stands for.
@@ -32,6 +33,34 @@ inline bool IsOwnObject(IUnknown& object) noexcept
     const auto marker = Query<IFolvaneOwnObject>(object);
     return marker && Query<IUnknown>(marker) == Query<IUnknown>(object);
 }
+
+/// Holds a reference to one of the library's own objects for as long as one of its methods runs. Every method that
+/// calls the host's code (a host object's method, its QueryInterface, AddRef or Release, a sink, a conversion of the
+/// type library) takes one first: the host may let go of its last reference from inside that call, and the method
+/// must not go on in freed memory. Made from `this`; a class whose IUnknown is ambiguous passes its interface.
+class [[nodiscard]] SelfReference {
+public:
+    template <class Class>
+    explicit SelfReference(Class* self) noexcept : m_self(IdentityOf(self))
+    {
+        m_self->AddRef();
+    }
+    SelfReference(const SelfReference&) = delete;
+    SelfReference& operator=(const SelfReference&) = delete;
+    ~SelfReference() { m_self->Release(); }
+
+private:
+    template <class Class>
+    static IUnknown* IdentityOf(Class* self) noexcept
+    {
+        if constexpr (std::is_convertible_v<Class*, IUnknown*>)
+            return self;
+        else
+            return static_cast<typename Class::InterfaceMap::DefaultInterface*>(self);
+    }
+
+    IUnknown* const m_self;
+};
 
 /// The first interface is the object's identity and, when it is dual, its IDispatch.
 template <class Default, class... Others>

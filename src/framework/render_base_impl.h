@@ -28,7 +28,7 @@ public:
     /// so the renderer holds one of its own until it has finished, and keeps what a setter replaces meanwhile.
     HRESULT Render(IUnknown* content, BSTR* markup) noexcept final
     {
-        const ComPtr<Interface> self(this);
+        const SelfReference self(static_cast<Interface*>(this));
         const RenderScope replacedValuesKept;
         return RenderMarkup(content, markup);
     }

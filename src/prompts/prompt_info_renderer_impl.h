@@ -24,7 +24,7 @@ public:
     {
         if (!promptInfo)
             return E_POINTER;
-        const ComPtr<Interface> self(this);
+        const SelfReference self(static_cast<Interface*>(this));
         const RenderScope replacedValuesKept;
         return ComputeOut(m_properties.productLCID, markup, [&] {
             ComPtr<Description> description;

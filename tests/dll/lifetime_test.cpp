@@ -1,7 +1,7 @@
 // A host that lets go of its renderer while the renderer still calls the host's code: a sink's handler or an object
 // of the host's drops the host's last reference, as a script does with `Set renderer = Nothing`.
 
-#include "support/support.h"
+#include "dll/host_code.h"
 
 #include "com/connection_point.h"
 #include "framework/dispatch_sink.h"
@@ -10,29 +10,6 @@
 
 namespace folvane::test {
 namespace {
-
-/// The host's only reference to its renderer.
-using HostsReference = ComPtr<IDispatch>;
-
-/// Calls `Render` through dispatch, as a script does, with no reference but the host's.
-std::string RenderThrough(HostsReference& renderer, IUnknown* content)
-{
-    IDispatch* const object = renderer.Get();
-    DISPID render = DISPID_UNKNOWN;
-    CheckHResult(object->GetIDsOfNames(IID_NULL, Bstr(L"Render").Address(), 1, 0, &render));
-    Variant argument;
-    argument.vt = VT_UNKNOWN;
-    argument.punkVal = ComPtr(content).Detach();
-    DISPPARAMS parameters{.rgvarg = &argument, .cArgs = 1};
-    Variant markup;
-    CheckHResult(object->Invoke(render, IID_NULL, 0, DISPATCH_METHOD, &parameters, &markup, nullptr, nullptr));
-    return markup.vt == VT_BSTR ? Comparable(markup.bstrVal) : "not a text";
-}
-
-HRESULT CanUnloadNow()
-{
-    return static_cast<HRESULT>(GetProcAddress(GetModuleHandleW(L"folvane.dll"), "DllCanUnloadNow")());
-}
 
 /// Hears every event; on the first one it lets go of the host's reference, when it was given one.
 class LettingGoSink : public DispatchSink {

@@ -1,3 +1,4 @@
+#include "support/crash_report.h"
 #include "support/support.h"
 
 #include "server/class_table.h"
@@ -44,6 +45,7 @@ void OfferLinkedClasses()
 int main(int argumentCount, char** arguments)
 {
     testing::InitGoogleMock(&argumentCount, arguments);
+    test::InstallCrashReport();
     testing::UnitTest::GetInstance()->listeners().Append(new LeakCheck);
     CheckHResult(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
     InstallGermanTexts();

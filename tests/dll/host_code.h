@@ -1,0 +1,19 @@
+#pragma once
+
+// What the tests of a host's code that lets go of the library's objects, or changes them, from inside a call share.
+
+#include "support/crash_report.h"
+#include "support/support.h"
+
+namespace folvane::test {
+
+/// The host's only reference to one of the library's objects.
+using HostsReference = ComPtr<IDispatch>;
+
+/// Calls `Render` through dispatch, as a script does, with no reference but the host's.
+std::string RenderThrough(HostsReference& renderer, IUnknown* content);
+
+/// What the registered library's `DllCanUnloadNow` answers: S_OK once none of its objects is alive.
+HRESULT CanUnloadNow();
+
+} // namespace folvane::test
