@@ -2,8 +2,14 @@
 
 #include "com/property.h"
 
+#include <thread>
+
 namespace folvane::test {
 namespace {
+
+/// Two renderers, by the addresses that stand for them.
+const int kPage = 1;
+const int kTree = 2;
 
 /// Tells when it is gone.
 class Watched final : public IUnknown {
@@ -36,9 +42,9 @@ TEST(RenderScope, KeepsWhatASetterReplacesUntilTheOutermostRenderEnds)
     bool isGone = false;
     ComPtr<IUnknown> field(new Watched(isGone));
     {
-        const RenderScope outermost;
+        const RenderScope outermost(&kPage);
         {
-            const RenderScope nested;
+            const RenderScope nested(&kTree);
             EXPECT_EQ(Store(field, static_cast<IUnknown*>(nullptr)), S_OK);
         }
         EXPECT_FALSE(isGone);
@@ -55,13 +61,35 @@ TEST(RenderScope, LeavesATextAloneThatIsSetToItself)
 {
     Bstr text(L"cut\0here");
     const BSTR held = text.Get();
-    const RenderScope render;
+    const RenderScope render(&kPage);
     EXPECT_EQ(Store(text, held), S_OK);
     EXPECT_EQ(text.Get(), held);
     EXPECT_EQ(Store(text, Bstr(std::wstring_view(L"cut\0here", 8)).Get()), S_OK);
     EXPECT_EQ(text.View(), L"cut");
     // The old text is still there to read.
     EXPECT_EQ(std::wstring_view(held), L"cut");
+}
+
+TEST(RenderScope, TellsWhichObjectsRenderOnThisThread)
+{
+    EXPECT_FALSE(RenderScope::IsRendering(&kPage));
+    {
+        const RenderScope page(&kPage);
+        {
+            const RenderScope tree(&kTree);
+            EXPECT_TRUE(RenderScope::IsRendering(&kPage));
+            EXPECT_TRUE(RenderScope::IsRendering(&kTree));
+            // Hosts may hand a renderer from thread to thread.
+            std::jthread([] {
+                EXPECT_FALSE(RenderScope::IsRendering(&kPage));
+                const RenderScope pageThere(&kPage);
+                EXPECT_TRUE(RenderScope::IsRendering(&kPage));
+            }).join();
+        }
+        EXPECT_TRUE(RenderScope::IsRendering(&kPage));
+        EXPECT_FALSE(RenderScope::IsRendering(&kTree));
+    }
+    EXPECT_FALSE(RenderScope::IsRendering(&kPage));
 }
 
 } // namespace
