@@ -27,11 +27,12 @@ public:
     static bool IsRendering(const void* renderer) noexcept;
 
     /// Puts `value` in the place of `field`. False, with `field` as it was, when there is no memory to keep the old
-    /// value in.
+    /// value in. An old value that holds nothing needs no keeping.
     template <class Value>
     [[nodiscard]] static bool Replace(Value& field, Value value) noexcept
     {
-        if (RenderScope* const outermost = Outermost()) {
+        RenderScope* const outermost = Outermost();
+        if (outermost && !HoldsNothing(field)) {
             auto* const kept = new (std::nothrow) KeptValue<Value>(std::move(field));
             if (!kept)
                 return false;
@@ -52,6 +53,16 @@ private:
         explicit KeptValue(Value&& kept) noexcept : value(std::move(kept)) {}
         Value value;
     };
+
+    /// A null pointer or text, or an empty list: nothing that a render could still be reading.
+    template <class Value>
+    static bool HoldsNothing(const Value& value) noexcept
+    {
+        if constexpr (requires { value.Get(); })
+            return !value.Get();
+        else
+            return value.empty();
+    }
 
     static RenderScope* Outermost() noexcept;
     void Keep(Kept& kept) noexcept;
