@@ -9,6 +9,7 @@
 #include "com/variant.h"
 
 #include <type_traits>
+#include <vector>
 
 namespace folvane {
 
@@ -51,8 +52,18 @@ HRESULT Store(Field& field, Value value) noexcept
     return S_OK;
 }
 
-/// Keeps a copy up to the first NUL; a null text stays null. Out of memory, the field is left null.
+/// Keeps a copy up to the first NUL; a null text stays null. Out of memory it answers E_OUTOFMEMORY: the field is left
+/// as it was where a render runs and there is no memory to keep the old text for it, and is emptied where only the
+/// copy failed.
 HRESULT Store(Bstr& field, BSTR text) noexcept;
+
+/// Moves in a list that a render may be reading, such as the parsed form of a text property. Out of memory to keep
+/// the old list until the render ends, it answers E_OUTOFMEMORY and leaves the field as it was.
+template <class Element>
+HRESULT Store(std::vector<Element>& field, std::vector<Element>&& list) noexcept
+{
+    return RenderScope::Replace(field, std::move(list)) ? S_OK : E_OUTOFMEMORY;
+}
 
 /// Keeps a reference of its own; a null pointer empties the field.
 template <class Interface>

@@ -5,35 +5,56 @@ namespace folvane {
 namespace {
 
 /// A plain pointer, so that the thread's storage needs no destructor.
-thread_local RenderScope* t_outermost = nullptr;
+thread_local RenderScope* t_innermost = nullptr;
+
+/// E_ILLEGAL_METHOD_CALL, the platform's code for a call at a wrong moment, which MinGW's headers lack.
+constexpr HRESULT kIllegalMethodCall = static_cast<HRESULT>(0x8000000E);
 
 } // namespace
 
-RenderScope::RenderScope() noexcept : m_isOutermost(!t_outermost)
+RenderScope::RenderScope(const void* renderer) noexcept
+    : m_renderer(renderer), m_enclosing(t_innermost), m_outermost(m_enclosing ? m_enclosing->m_outermost : this)
 {
-    if (m_isOutermost)
-        t_outermost = this;
+    t_innermost = this;
 }
 
 RenderScope::~RenderScope()
 {
-    if (!m_isOutermost)
+    t_innermost = m_enclosing;
+    if (m_enclosing)
         return;
     // Letting go of a host's object runs the host's code, which may set properties again: they are freed at once now.
-    t_outermost = nullptr;
     for (Kept* kept = m_kept; kept;)
         delete std::exchange(kept, kept->next);
 }
 
+bool RenderScope::IsRendering(const void* renderer) noexcept
+{
+    for (const RenderScope* scope = t_innermost; scope; scope = scope->m_enclosing) {
+        if (scope->m_renderer == renderer)
+            return true;
+    }
+    return false;
+}
+
 RenderScope* RenderScope::Outermost() noexcept
 {
-    return t_outermost;
+    return t_innermost ? t_innermost->m_outermost : nullptr;
 }
 
 void RenderScope::Keep(Kept& kept) noexcept
 {
     kept.next = m_kept;
     m_kept = &kept;
+}
+
+HRESULT RefuseRenderInsideItself(Position where) noexcept
+{
+    return ComBoundary(LOCALE_USER_DEFAULT, [&] {
+        ThrowHResultMessageAt(LOCALE_USER_DEFAULT, kIllegalMethodCall,
+                              L"The renderer was asked to render while its own render on this thread is still running",
+                              nullptr, where);
+    });
 }
 
 } // namespace folvane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "com/error.h"
+#include "com/object.h"
+
 #include <windows.h>
 
 #include <new>
@@ -7,23 +10,29 @@
 
 namespace folvane {
 
-/// Marks a render on this thread. The host's code that a render calls (an engine getter, a writer, a device, a sink)
-/// may set any property of any of the library's objects, while the render may still be reading the value that the
-/// setter replaces. So while a render runs, a replaced value is kept until the outermost render on the thread ends,
-/// and the render goes on with the old value or the new one, never with freed memory.
+/// Marks a render of one of the library's objects on this thread. The host's code that a render calls (an engine
+/// getter, a writer, a device, a sink) may set any property of any of the library's objects, while the render may
+/// still be reading the value that the setter replaces. So while a render runs, a replaced value is kept until the
+/// outermost render on the thread ends, and no render reads freed memory. The scopes of a thread also tell which
+/// objects render on it, so that an object is not made to render inside its own render.
 class RenderScope {
 public:
-    RenderScope() noexcept;
+    /// `renderer` is any address that stands for the object alone, the same for each of its renders.
+    explicit RenderScope(const void* renderer) noexcept;
     RenderScope(const RenderScope&) = delete;
     RenderScope& operator=(const RenderScope&) = delete;
     ~RenderScope();
 
+    /// Whether `renderer` renders on this thread, in the innermost scope or in one around it.
+    static bool IsRendering(const void* renderer) noexcept;
+
     /// Puts `value` in the place of `field`. False, with `field` as it was, when there is no memory to keep the old
-    /// value in.
+    /// value in. An old value that holds nothing needs no keeping.
     template <class Value>
     [[nodiscard]] static bool Replace(Value& field, Value value) noexcept
     {
-        if (RenderScope* const outermost = Outermost()) {
+        RenderScope* const outermost = Outermost();
+        if (outermost && !HoldsNothing(field)) {
             auto* const kept = new (std::nothrow) KeptValue<Value>(std::move(field));
             if (!kept)
                 return false;
@@ -45,11 +54,42 @@ private:
         Value value;
     };
 
+    /// A null pointer or text, or an empty list: nothing that a render could still be reading.
+    template <class Value>
+    static bool HoldsNothing(const Value& value) noexcept
+    {
+        if constexpr (requires { value.Get(); })
+            return !value.Get();
+        else
+            return value.empty();
+    }
+
     static RenderScope* Outermost() noexcept;
     void Keep(Kept& kept) noexcept;
 
-    bool m_isOutermost;
+    const void* const m_renderer;
+    RenderScope* const m_enclosing;
+    RenderScope* const m_outermost;
     Kept* m_kept = nullptr;
 };
+
+/// Answers a render of a renderer from inside its own render on the same thread: E_ILLEGAL_METHOD_CALL with error
+/// information that says so.
+HRESULT RefuseRenderInsideItself(Position where = Position::current()) noexcept;
+
+/// The guard of a renderer's `Render`. The host's code that the render calls may let go of the host's last reference
+/// to the renderer, so it holds one of its own until the render has finished, and keeps what a setter replaces
+/// meanwhile. A renderer has one writer, one set of style registries and one page state, so two of its renders at
+/// once cannot both come out right: one asked for from inside its own render on this thread is refused before it
+/// touches anything. `renderer` is the renderer's default interface, as `SelfReference` takes it.
+template <class Renderer, class Body>
+HRESULT GuardRender(Renderer* renderer, Body&& render) noexcept
+{
+    const SelfReference self(renderer);
+    if (RenderScope::IsRendering(renderer))
+        return RefuseRenderInsideItself();
+    const RenderScope replacedValuesKept(renderer);
+    return render();
+}
 
 } // namespace folvane

@@ -4,6 +4,7 @@
 #include "com/dual.h"
 #include "com/object.h"
 #include "com/property.h"
+#include "com/render_scope.h"
 #include "framework/renderer_core.h"
 
 // As FOLVANE_PROPERTY, under the renderer's own lock where it has one.
@@ -24,13 +25,9 @@ public:
     using Core::Core;
     using Core::Properties;
 
-    /// A sink or a host's object that the render calls may let go of the host's last reference to the renderer,
-    /// so the renderer holds one of its own until it has finished, and keeps what a setter replaces meanwhile.
     HRESULT Render(IUnknown* content, BSTR* markup) noexcept final
     {
-        const SelfReference self(static_cast<Interface*>(this));
-        const RenderScope replacedValuesKept;
-        return RenderMarkup(content, markup);
+        return GuardRender(static_cast<Interface*>(this), [&] { return RenderMarkup(content, markup); });
     }
 
     FOLVANE_RENDERER_PROPERTY(OutputSchema, TavirelHtmlOutputSchema, Properties().outputSchema)

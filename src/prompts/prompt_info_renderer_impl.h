@@ -4,6 +4,7 @@
 #include "com/dual.h"
 #include "com/object.h"
 #include "com/property.h"
+#include "com/render_scope.h"
 #include "prompts/prompt_properties.h"
 
 #include <engine.h>
@@ -18,20 +19,18 @@ class IPromptInfoRendererImpl : public Dual<Interface>,
 public:
     using InterfaceMap = Interfaces<Interface, IPromptInfoRenderer, ISupportErrorInfo, IConnectionPointContainer>;
 
-    /// The engine's description may be a host's object that lets go of the host's last reference to the renderer,
-    /// so the renderer holds one of its own until it has finished, and keeps what a setter replaces meanwhile.
     HRESULT Render(IUnknown* promptInfo, BSTR* markup) noexcept override
     {
         if (!promptInfo)
             return E_POINTER;
-        const SelfReference self(static_cast<Interface*>(this));
-        const RenderScope replacedValuesKept;
-        return ComputeOut(m_properties.productLCID, markup, [&] {
-            ComPtr<Description> description;
-            CheckHResult(promptInfo->QueryInterface(__uuidof(Description), description.PutVoid()));
-            if (!description)
-                ThrowHResult(E_NOINTERFACE);
-            return BuildForm(*description);
+        return GuardRender(static_cast<Interface*>(this), [&] {
+            return ComputeOut(m_properties.productLCID, markup, [&] {
+                ComPtr<Description> description;
+                CheckHResult(promptInfo->QueryInterface(__uuidof(Description), description.PutVoid()));
+                if (!description)
+                    ThrowHResult(E_NOINTERFACE);
+                return BuildForm(*description);
+            });
         });
     }
 

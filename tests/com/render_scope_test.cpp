@@ -2,8 +2,42 @@
 
 #include "com/property.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
 namespace folvane::test {
 namespace {
+
+/// While set, allocations that may fail do: the memory in which a render keeps a replaced value.
+std::atomic<bool> g_isOutOfMemory = false;
+
+/// Takes memory away for as long as it lives.
+class [[nodiscard]] OutOfMemory {
+public:
+    OutOfMemory() { g_isOutOfMemory = true; }
+    OutOfMemory(const OutOfMemory&) = delete;
+    OutOfMemory& operator=(const OutOfMemory&) = delete;
+    ~OutOfMemory() { g_isOutOfMemory = false; }
+};
+
+} // namespace
+} // namespace folvane::test
+
+/// Fails while memory is taken away. The standard library's `operator delete` frees what it gives, as it frees what
+/// its own gives.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return folvane::test::g_isOutOfMemory ? nullptr : std::malloc(size ? size : 1);
+}
+
+namespace folvane::test {
+namespace {
+
+/// Two renderers, by the addresses that stand for them.
+const int kPage = 1;
+const int kTree = 2;
 
 /// Tells when it is gone.
 class Watched final : public IUnknown {
@@ -36,9 +70,9 @@ TEST(RenderScope, KeepsWhatASetterReplacesUntilTheOutermostRenderEnds)
     bool isGone = false;
     ComPtr<IUnknown> field(new Watched(isGone));
     {
-        const RenderScope outermost;
+        const RenderScope outermost(&kPage);
         {
-            const RenderScope nested;
+            const RenderScope nested(&kTree);
             EXPECT_EQ(Store(field, static_cast<IUnknown*>(nullptr)), S_OK);
         }
         EXPECT_FALSE(isGone);
@@ -55,13 +89,60 @@ TEST(RenderScope, LeavesATextAloneThatIsSetToItself)
 {
     Bstr text(L"cut\0here");
     const BSTR held = text.Get();
-    const RenderScope render;
+    const RenderScope render(&kPage);
     EXPECT_EQ(Store(text, held), S_OK);
     EXPECT_EQ(text.Get(), held);
     EXPECT_EQ(Store(text, Bstr(std::wstring_view(L"cut\0here", 8)).Get()), S_OK);
     EXPECT_EQ(text.View(), L"cut");
     // The old text is still there to read.
     EXPECT_EQ(std::wstring_view(held), L"cut");
+}
+
+TEST(RenderScope, NeedsNoMemoryToReplaceWhatHoldsNothing)
+{
+    bool isGone = false;
+    ComPtr<IUnknown> field;
+    Bstr text;
+    std::vector<long> numbers;
+    const RenderScope render(&kPage);
+    const OutOfMemory noMemory;
+    EXPECT_EQ(Store(field, static_cast<IUnknown*>(new Watched(isGone))), S_OK);
+    EXPECT_TRUE(field);
+    EXPECT_EQ(Store(text, Bstr(L"North").Get()), S_OK);
+    EXPECT_EQ(text.View(), L"North");
+    EXPECT_EQ(Store(numbers, std::vector<long>{0, 2}), S_OK);
+    EXPECT_THAT(numbers, ElementsAre(0, 2));
+
+    // What is replaced now would have to be kept, and stays as it was.
+    EXPECT_EQ(Store(field, static_cast<IUnknown*>(nullptr)), E_OUTOFMEMORY);
+    EXPECT_TRUE(field);
+    EXPECT_FALSE(isGone);
+    EXPECT_EQ(Store(text, Bstr(L"South").Get()), E_OUTOFMEMORY);
+    EXPECT_EQ(text.View(), L"North");
+    EXPECT_EQ(Store(numbers, std::vector<long>{1}), E_OUTOFMEMORY);
+    EXPECT_THAT(numbers, ElementsAre(0, 2));
+}
+
+TEST(RenderScope, TellsWhichObjectsRenderOnThisThread)
+{
+    EXPECT_FALSE(RenderScope::IsRendering(&kPage));
+    {
+        const RenderScope page(&kPage);
+        {
+            const RenderScope tree(&kTree);
+            EXPECT_TRUE(RenderScope::IsRendering(&kPage));
+            EXPECT_TRUE(RenderScope::IsRendering(&kTree));
+            // Hosts may hand a renderer from thread to thread.
+            std::jthread([] {
+                EXPECT_FALSE(RenderScope::IsRendering(&kPage));
+                const RenderScope pageThere(&kPage);
+                EXPECT_TRUE(RenderScope::IsRendering(&kPage));
+            }).join();
+        }
+        EXPECT_TRUE(RenderScope::IsRendering(&kPage));
+        EXPECT_FALSE(RenderScope::IsRendering(&kTree));
+    }
+    EXPECT_FALSE(RenderScope::IsRendering(&kPage));
 }
 
 } // namespace

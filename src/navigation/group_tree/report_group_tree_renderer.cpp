@@ -28,8 +28,8 @@ NodePosition ChildPosition(const NodePosition& parent, long index, long count)
 HRESULT CReportGroupTreeRenderer::put_GroupPathToDisplay(BSTR path) noexcept
 {
     return ComBoundary(ProductLCID(), [&] {
-        if (!RenderScope::Replace(m_groupPathNumbers, ParsePathNumbers(TextOrEmpty(path))))
-            ThrowHResult(E_OUTOFMEMORY);
+        if (const HRESULT stored = Store(m_groupPathNumbers, ParsePathNumbers(TextOrEmpty(path))); FAILED(stored))
+            ThrowHResult(stored);
         return Store(m_groupPathToDisplay, path);
     });
 }
