@@ -29,7 +29,7 @@ struct PointEntry {
 void ConnectionPoint::DisconnectAll() noexcept
 {
     for (DWORD cookie = 1; cookie <= m_slots.size(); ++cookie)
-        Unadvise(cookie);
+        Empty(cookie);
 }
 
 HRESULT ConnectionPoint::QueryInterface(REFIID iid, void** out) noexcept
@@ -58,6 +58,8 @@ HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) noexcept
     if (!sink || !cookie)
         return E_POINTER;
 
+    // The sink's answer is the host's code, which may let go of the host's last reference to this point.
+    const SelfReference self(this);
     ComPtr<IDispatch> dispatch;
     const HRESULT answer = sink->QueryInterface(m_events, dispatch.PutVoid());
     if (FAILED(answer))
@@ -78,6 +80,13 @@ HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) noexcept
 
 HRESULT ConnectionPoint::Unadvise(DWORD cookie) noexcept
 {
+    // The sink's release is the host's code too.
+    const SelfReference self(this);
+    return Empty(cookie);
+}
+
+HRESULT ConnectionPoint::Empty(DWORD cookie) noexcept
+{
     if (cookie == 0 || cookie > m_slots.size() || !m_slots[cookie - 1])
         return CONNECT_E_NOCONNECTION;
     m_slots[cookie - 1] = nullptr;
@@ -86,6 +95,8 @@ HRESULT ConnectionPoint::Unadvise(DWORD cookie) noexcept
 
 HRESULT ConnectionPoint::EnumConnections(IEnumConnections** connections) noexcept
 {
+    // Each reference that the snapshot takes to a sink runs the host's code.
+    const SelfReference self(this);
     return ComputeOut(LOCALE_USER_DEFAULT, connections, [&] {
         std::vector<ConnectionEntry> entries;
         for (DWORD slot = 0; slot < m_slots.size(); ++slot) {

@@ -22,6 +22,7 @@ public:
     size_t SlotCount() const noexcept { return m_slots.size(); }
     /// Null for an empty slot. The reference keeps a sink alive that disconnects while it is being called.
     ComPtr<IDispatch> SinkAt(size_t slot) const noexcept { return m_slots[slot]; }
+    /// Takes no reference to the container, which may be on its way out.
     void DisconnectAll() noexcept;
 
     HRESULT QueryInterface(REFIID iid, void** out) noexcept override;
@@ -34,6 +35,8 @@ public:
     HRESULT EnumConnections(IEnumConnections** connections) noexcept override;
 
 private:
+    HRESULT Empty(DWORD cookie) noexcept;
+
     IConnectionPointContainer& m_container;
     const IID m_events;
     std::vector<ComPtr<IDispatch>> m_slots;

@@ -1,0 +1,192 @@
+// A host's code that lets go of a renderer's connection point or of an enumeration of its connections from inside a
+// call to it.
+
+#include "dll/host_code.h"
+
+namespace folvane::test {
+namespace {
+
+/// A host's sink that counts its own references, so that the host's code runs where the library asks it for the
+/// events' interface, takes a reference to it or lets go of one. Each hook runs once, at the next such call.
+class CountedSink final : public IDispatch {
+public:
+    static ComPtr<CountedSink> Make(bool& gone) { return ComPtr<CountedSink>::Adopt(new CountedSink(gone)); }
+
+    std::function<void()> atQuery, atAddRef, atRelease;
+
+    HRESULT QueryInterface(REFIID iid, void** out) noexcept override
+    {
+        if (iid == DIID__IFolvaneEvents)
+            Run(atQuery);
+        // Compared after the hook, as any sink may that calls the host first.
+        const bool answers = iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID__IFolvaneEvents;
+        *out = answers ? static_cast<IDispatch*>(this) : nullptr;
+        if (!answers)
+            return E_NOINTERFACE;
+        ++m_references;
+        return S_OK;
+    }
+    ULONG AddRef() noexcept override
+    {
+        const ULONG references = ++m_references;
+        Run(atAddRef);
+        return references;
+    }
+    ULONG Release() noexcept override
+    {
+        const ULONG references = --m_references;
+        if (references == 0) {
+            m_gone = true;
+            delete this;
+            return 0;
+        }
+        Run(atRelease);
+        return references;
+    }
+    HRESULT GetTypeInfoCount(UINT*) noexcept override { return E_NOTIMPL; }
+    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) noexcept override { return E_NOTIMPL; }
+    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) noexcept override { return E_NOTIMPL; }
+    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) noexcept override
+    {
+        return S_OK;
+    }
+
+private:
+    explicit CountedSink(bool& gone) noexcept : m_gone(gone) {}
+
+    static void Run(std::function<void()>& hook)
+    {
+        if (hook)
+            std::exchange(hook, nullptr)();
+    }
+
+    bool& m_gone;
+    ULONG m_references = 1;
+};
+
+ComPtr<IConnectionPoint> PointOf(IUnknown& renderer)
+{
+    return Get(Require<IConnectionPointContainer>(&renderer), &IConnectionPointContainer::FindConnectionPoint,
+               DIID__IFolvaneEvents);
+}
+
+std::vector<DWORD> CookiesOf(IEnumConnections& connections)
+{
+    std::vector<DWORD> cookies;
+    for (CONNECTDATA connection; connections.Next(1, &connection, nullptr) == S_OK; connection.pUnk->Release())
+        cookies.push_back(connection.dwCookie);
+    return cookies;
+}
+
+TEST(Connections, APointThatTheSinksAnswerLetsGoOfConnectsTheSinkAndThenLetsGoOfIt)
+{
+    const CrashCase crashCase("Advise");
+    bool gone = false;
+    auto point = PointOf(*Create<IUnknown>(CLSID_ReportPageRenderer));
+    IConnectionPoint* const called = point.Get();
+    HRESULT inside = E_PENDING;
+    DWORD cookie = 0;
+    {
+        const auto sink = CountedSink::Make(gone);
+        sink->atQuery = [&] {
+            point = nullptr;
+            inside = CanUnloadNow();
+        };
+        EXPECT_EQ(called->Advise(sink.Get(), &cookie), S_OK);
+    }
+    EXPECT_EQ(cookie, 1U);
+    EXPECT_EQ(inside, S_FALSE);
+    // The renderer went with the point, and let go of the sink.
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(CanUnloadNow(), S_OK);
+}
+
+TEST(Connections, APointThatTheSinksReleaseLetsGoOfOutlivesTheUnadvise)
+{
+    const CrashCase crashCase("Unadvise");
+    bool gone = false;
+    const auto sink = CountedSink::Make(gone);
+    auto point = PointOf(*Create<IUnknown>(CLSID_ReportPageRenderer));
+    IConnectionPoint* const called = point.Get();
+    const DWORD cookie = Get(point, &IConnectionPoint::Advise, sink.Get());
+    HRESULT inside = E_PENDING;
+    sink->atRelease = [&] {
+        point = nullptr;
+        inside = CanUnloadNow();
+    };
+    EXPECT_EQ(called->Unadvise(cookie), S_OK);
+    EXPECT_EQ(inside, S_FALSE);
+    EXPECT_EQ(CanUnloadNow(), S_OK);
+}
+
+TEST(Connections, AnEnumerationThatASinksAddRefLetsGoOfYieldsEveryConnection)
+{
+    struct Case {
+        const char* name;
+        /// Gets the first sink's next AddRef to let go of the host's only reference to what it calls.
+        std::vector<DWORD> (*enumerate)(ComPtr<IConnectionPoint> point, CountedSink& first, HRESULT& inside);
+    };
+    const Case cases[] = {
+        {"EnumConnections",
+         [](ComPtr<IConnectionPoint> point, CountedSink& first, HRESULT& inside) {
+             IConnectionPoint* const called = point.Get();
+             first.atAddRef = [&] {
+                 point = nullptr;
+                 inside = CanUnloadNow();
+             };
+             ComPtr<IEnumConnections> connections;
+             EXPECT_EQ(called->EnumConnections(connections.Put()), S_OK);
+             return connections ? CookiesOf(*connections) : std::vector<DWORD>();
+         }},
+        {"Next",
+         [](ComPtr<IConnectionPoint> point, CountedSink& first, HRESULT& inside) {
+             auto connections = Get(point, &IConnectionPoint::EnumConnections);
+             point = nullptr;
+             IEnumConnections* const called = connections.Get();
+             first.atAddRef = [&] {
+                 connections = nullptr;
+                 inside = CanUnloadNow();
+             };
+             CONNECTDATA fetched[2] = {};
+             ULONG count = 0;
+             EXPECT_EQ(called->Next(2, fetched, &count), S_OK);
+             std::vector<DWORD> cookies;
+             for (const CONNECTDATA& connection : std::span(fetched, count)) {
+                 cookies.push_back(connection.dwCookie);
+                 connection.pUnk->Release();
+             }
+             return cookies;
+         }},
+        {"Clone",
+         [](ComPtr<IConnectionPoint> point, CountedSink& first, HRESULT& inside) {
+             auto connections = Get(point, &IConnectionPoint::EnumConnections);
+             point = nullptr;
+             IEnumConnections* const called = connections.Get();
+             first.atAddRef = [&] {
+                 connections = nullptr;
+                 inside = CanUnloadNow();
+             };
+             ComPtr<IEnumConnections> copy;
+             EXPECT_EQ(called->Clone(copy.Put()), S_OK);
+             return copy ? CookiesOf(*copy) : std::vector<DWORD>();
+         }},
+    };
+    for (const Case& each : cases) {
+        const CrashCase crashCase(each.name);
+        SCOPED_TRACE(each.name);
+        bool gone = false;
+        const auto first = CountedSink::Make(gone), second = CountedSink::Make(gone);
+        auto renderer = Create<IUnknown>(CLSID_ReportPageRenderer);
+        Advise(*renderer, *first);
+        Advise(*renderer, *second);
+        auto point = PointOf(*renderer);
+        renderer = nullptr;
+        HRESULT inside = E_PENDING;
+        EXPECT_THAT(each.enumerate(std::move(point), *first, inside), ElementsAre(1, 2));
+        EXPECT_EQ(inside, S_FALSE);
+        EXPECT_EQ(CanUnloadNow(), S_OK);
+    }
+}
+
+} // namespace
+} // namespace folvane::test
