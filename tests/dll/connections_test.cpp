@@ -1,7 +1,9 @@
-// A host's code that lets go of a renderer's connection point or of an enumeration of its connections from inside a
-// call to it.
+// A host's code that lets go of a renderer's connection point, of an enumeration of its connections or of its event
+// helper from inside a call to it.
 
 #include "dll/host_code.h"
+
+#include "framework/event_helper.h"
 
 namespace folvane::test {
 namespace {
@@ -186,6 +188,29 @@ TEST(Connections, AnEnumerationThatASinksAddRefLetsGoOfYieldsEveryConnection)
         EXPECT_EQ(inside, S_FALSE);
         EXPECT_EQ(CanUnloadNow(), S_OK);
     }
+}
+
+TEST(Connections, AnEventHelperThatTheFirstSinkLetsGoOfCallsTheSecondSink)
+{
+    const CrashCase crashCase("FireBeforeRenderObject");
+    std::vector<EventId> firstHeard, secondHeard;
+    HRESULT inside = E_PENDING;
+    ComPtr<IRenderObjectEventHelper> helper;
+    {
+        const auto renderer = Create<IUnknown>(CLSID_ReportPageRenderer);
+        Advise(*renderer, *MakeObject<LettingGoSink>(firstHeard, [&] {
+            helper = nullptr;
+            inside = CanUnloadNow();
+        }));
+        Advise(*renderer, *MakeObject<LettingGoSink>(secondHeard, nullptr));
+        helper = Require<IRenderObjectEventHelper>(renderer);
+    }
+    IRenderObjectEventHelper* const called = helper.Get();
+    EXPECT_EQ(called->FireBeforeRenderObject(nullptr), S_OK);
+    EXPECT_THAT(firstHeard, ElementsAre(EventId::BeforeRenderObject));
+    EXPECT_THAT(secondHeard, ElementsAre(EventId::BeforeRenderObject));
+    EXPECT_EQ(inside, S_FALSE);
+    EXPECT_EQ(CanUnloadNow(), S_OK);
 }
 
 } // namespace
