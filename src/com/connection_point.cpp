@@ -26,6 +26,12 @@ struct PointEntry {
 
 } // namespace
 
+void ConnectionPoint::Disconnect(DWORD cookie, const IDispatch& sink) noexcept
+{
+    if (cookie != 0 && cookie <= m_slots.size() && m_slots[cookie - 1].Get() == &sink)
+        Empty(cookie);
+}
+
 void ConnectionPoint::DisconnectAll() noexcept
 {
     for (DWORD cookie = 1; cookie <= m_slots.size(); ++cookie)
@@ -121,13 +127,14 @@ HRESULT ConnectionPointContainer::FindConnectionPoint(REFIID iid, IConnectionPoi
 {
     if (!point)
         return E_POINTER;
-    *point = m_offered && m_offered->Events() == iid ? ComPtr<IConnectionPoint>(m_offered).Detach() : nullptr;
+    *point = ComPtr<IConnectionPoint>(PointFor(iid)).Detach();
     return *point ? S_OK : CONNECT_E_NOCONNECTION;
 }
 
-ScopedConnection::ScopedConnection(IConnectionPoint& point, IUnknown& sink) : m_point(&point)
+ScopedConnection::ScopedConnection(ConnectionPoint& point, IUnknown& sink) : m_point(&point)
 {
     CheckHResult(point.Advise(&sink, &m_cookie));
+    m_sink = point.SinkAt(m_cookie - 1);
 }
 
 } // namespace folvane

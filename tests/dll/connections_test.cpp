@@ -1,9 +1,10 @@
 // A host's code that lets go of a renderer's connection point, of an enumeration of its connections or of its event
-// helper from inside a call to it.
+// helper from inside a call to it; and a host's sink that takes the slot of a sink of the library's own.
 
 #include "dll/host_code.h"
 
 #include "framework/event_helper.h"
+#include "support/event_sink.h"
 
 namespace folvane::test {
 namespace {
@@ -211,6 +212,54 @@ TEST(Connections, AnEventHelperThatTheFirstSinkLetsGoOfCallsTheSecondSink)
     EXPECT_THAT(secondHeard, ElementsAre(EventId::BeforeRenderObject));
     EXPECT_EQ(inside, S_FALSE);
     EXPECT_EQ(CanUnloadNow(), S_OK);
+}
+
+TEST(Connections, AHostsSinkThatTakesTheSlotOfARowsOwnSinkHearsTheRestAndStaysConnected)
+{
+    struct Case {
+        const char* name;
+        ComPtr<IReportRenderBase> (*makeRenderer)();
+    };
+    const Case cases[] = {
+        {"HTML 3.2 table row",
+         [] {
+             const auto renderer = Create<IReportRenderBase>(CLSID_ReportPageRenderer);
+             CheckHResult(renderer->put_OutputSchema(TavirelHtmlOutputSchema_Html32));
+             return renderer;
+         }},
+        {"report part row", [] { return Create<IReportRenderBase>(CLSID_ReportPartsRenderer); }},
+    };
+    const auto page = MakePage({.sections = {{.height = 300, .objects = {Field({.text = L"North"})}},
+                                             {.height = 300, .objects = {Field({.text = L"South"})}}}});
+    for (const Case& each : cases) {
+        const CrashCase crashCase(each.name);
+        SCOPED_TRACE(each.name);
+        const auto renderer = each.makeRenderer();
+        const auto point = PointOf(*renderer);
+        std::vector<EventId> laterHeard;
+        const auto later = MakeObject<LettingGoSink>(laterHeard, nullptr);
+        DWORD laterCookie = 0;
+        // Connected first, so its cookie is 1. At the first object's tag it drops the row's own sink and connects
+        // another in its place.
+        const EventSink first(renderer, [&](const Event& event) {
+            if (event.id != EventId::BeforeRenderObjectTag || laterCookie)
+                return;
+            for (const DWORD cookie : CookiesOf(*Get(point, &IConnectionPoint::EnumConnections))) {
+                if (cookie != 1)
+                    CheckHResult(point->Unadvise(cookie));
+            }
+            laterCookie = Get(point, &IConnectionPoint::Advise, later.Get());
+        });
+        Render(renderer, page);
+
+        const std::vector<EventId>& heard = first.Events();
+        const auto tag = std::ranges::find(heard, EventId::BeforeRenderObjectTag);
+        ASSERT_NE(tag, heard.end());
+        // In a higher slot than the sink that connected it, it hears that event too.
+        EXPECT_EQ(laterHeard, std::vector<EventId>(tag, heard.end()));
+        EXPECT_EQ(laterCookie, 2U);
+        EXPECT_THAT(CookiesOf(*Get(point, &IConnectionPoint::EnumConnections)), ElementsAre(1, 2));
+    }
 }
 
 } // namespace
