@@ -73,6 +73,16 @@ ComPtr<IConnectionPoint> PointOf(IUnknown& renderer)
                DIID__IFolvaneEvents);
 }
 
+/// A hook that lets go of the host's only reference, and notes what `DllCanUnloadNow` answers right after.
+template <class Interface>
+std::function<void()> LettingGoOf(ComPtr<Interface>& held, HRESULT& inside)
+{
+    return [&held, &inside] {
+        held = nullptr;
+        inside = CanUnloadNow();
+    };
+}
+
 std::vector<DWORD> CookiesOf(IEnumConnections& connections)
 {
     std::vector<DWORD> cookies;
@@ -91,10 +101,7 @@ TEST(Connections, APointThatTheSinksAnswerLetsGoOfConnectsTheSinkAndThenLetsGoOf
     DWORD cookie = 0;
     {
         const auto sink = CountedSink::Make(gone);
-        sink->atQuery = [&] {
-            point = nullptr;
-            inside = CanUnloadNow();
-        };
+        sink->atQuery = LettingGoOf(point, inside);
         EXPECT_EQ(called->Advise(sink.Get(), &cookie), S_OK);
     }
     EXPECT_EQ(cookie, 1U);
@@ -113,10 +120,7 @@ TEST(Connections, APointThatTheSinksReleaseLetsGoOfOutlivesTheUnadvise)
     IConnectionPoint* const called = point.Get();
     const DWORD cookie = Get(point, &IConnectionPoint::Advise, sink.Get());
     HRESULT inside = E_PENDING;
-    sink->atRelease = [&] {
-        point = nullptr;
-        inside = CanUnloadNow();
-    };
+    sink->atRelease = LettingGoOf(point, inside);
     EXPECT_EQ(called->Unadvise(cookie), S_OK);
     EXPECT_EQ(inside, S_FALSE);
     EXPECT_EQ(CanUnloadNow(), S_OK);
@@ -124,35 +128,25 @@ TEST(Connections, APointThatTheSinksReleaseLetsGoOfOutlivesTheUnadvise)
 
 TEST(Connections, AnEnumerationThatASinksAddRefLetsGoOfYieldsEveryConnection)
 {
+    // Each is called on the host's only reference, which the first sink's next AddRef lets go of.
     struct Case {
         const char* name;
-        /// Gets the first sink's next AddRef to let go of the host's only reference to what it calls.
-        std::vector<DWORD> (*enumerate)(ComPtr<IConnectionPoint> point, CountedSink& first, HRESULT& inside);
+        std::vector<DWORD> (*onPoint)(IConnectionPoint& point);
+        std::vector<DWORD> (*onEnumeration)(IEnumConnections& connections);
     };
     const Case cases[] = {
         {"EnumConnections",
-         [](ComPtr<IConnectionPoint> point, CountedSink& first, HRESULT& inside) {
-             IConnectionPoint* const called = point.Get();
-             first.atAddRef = [&] {
-                 point = nullptr;
-                 inside = CanUnloadNow();
-             };
+         [](IConnectionPoint& point) {
              ComPtr<IEnumConnections> connections;
-             EXPECT_EQ(called->EnumConnections(connections.Put()), S_OK);
+             EXPECT_EQ(point.EnumConnections(connections.Put()), S_OK);
              return connections ? CookiesOf(*connections) : std::vector<DWORD>();
-         }},
-        {"Next",
-         [](ComPtr<IConnectionPoint> point, CountedSink& first, HRESULT& inside) {
-             auto connections = Get(point, &IConnectionPoint::EnumConnections);
-             point = nullptr;
-             IEnumConnections* const called = connections.Get();
-             first.atAddRef = [&] {
-                 connections = nullptr;
-                 inside = CanUnloadNow();
-             };
+         },
+         nullptr},
+        {"Next", nullptr,
+         [](IEnumConnections& connections) {
              CONNECTDATA fetched[2] = {};
              ULONG count = 0;
-             EXPECT_EQ(called->Next(2, fetched, &count), S_OK);
+             EXPECT_EQ(connections.Next(2, fetched, &count), S_OK);
              std::vector<DWORD> cookies;
              for (const CONNECTDATA& connection : std::span(fetched, count)) {
                  cookies.push_back(connection.dwCookie);
@@ -160,17 +154,10 @@ TEST(Connections, AnEnumerationThatASinksAddRefLetsGoOfYieldsEveryConnection)
              }
              return cookies;
          }},
-        {"Clone",
-         [](ComPtr<IConnectionPoint> point, CountedSink& first, HRESULT& inside) {
-             auto connections = Get(point, &IConnectionPoint::EnumConnections);
-             point = nullptr;
-             IEnumConnections* const called = connections.Get();
-             first.atAddRef = [&] {
-                 connections = nullptr;
-                 inside = CanUnloadNow();
-             };
+        {"Clone", nullptr,
+         [](IEnumConnections& connections) {
              ComPtr<IEnumConnections> copy;
-             EXPECT_EQ(called->Clone(copy.Put()), S_OK);
+             EXPECT_EQ(connections.Clone(copy.Put()), S_OK);
              return copy ? CookiesOf(*copy) : std::vector<DWORD>();
          }},
     };
@@ -185,7 +172,19 @@ TEST(Connections, AnEnumerationThatASinksAddRefLetsGoOfYieldsEveryConnection)
         auto point = PointOf(*renderer);
         renderer = nullptr;
         HRESULT inside = E_PENDING;
-        EXPECT_THAT(each.enumerate(std::move(point), *first, inside), ElementsAre(1, 2));
+        std::vector<DWORD> cookies;
+        if (each.onPoint) {
+            IConnectionPoint& called = *point;
+            first->atAddRef = LettingGoOf(point, inside);
+            cookies = each.onPoint(called);
+        } else {
+            auto connections = Get(point, &IConnectionPoint::EnumConnections);
+            point = nullptr;
+            IEnumConnections& called = *connections;
+            first->atAddRef = LettingGoOf(connections, inside);
+            cookies = each.onEnumeration(called);
+        }
+        EXPECT_THAT(cookies, ElementsAre(1, 2));
         EXPECT_EQ(inside, S_FALSE);
         EXPECT_EQ(CanUnloadNow(), S_OK);
     }
@@ -199,10 +198,7 @@ TEST(Connections, AnEventHelperThatTheFirstSinkLetsGoOfCallsTheSecondSink)
     ComPtr<IRenderObjectEventHelper> helper;
     {
         const auto renderer = Create<IUnknown>(CLSID_ReportPageRenderer);
-        Advise(*renderer, *MakeObject<LettingGoSink>(firstHeard, [&] {
-            helper = nullptr;
-            inside = CanUnloadNow();
-        }));
+        Advise(*renderer, *MakeObject<LettingGoSink>(firstHeard, LettingGoOf(helper, inside)));
         Advise(*renderer, *MakeObject<LettingGoSink>(secondHeard, nullptr));
         helper = Require<IRenderObjectEventHelper>(renderer);
     }
