@@ -26,10 +26,16 @@ struct PointEntry {
 
 } // namespace
 
+void ConnectionPoint::Disconnect(DWORD cookie, const IDispatch& sink) noexcept
+{
+    if (cookie != 0 && cookie <= m_slots.size() && m_slots[cookie - 1].Get() == &sink)
+        Empty(cookie);
+}
+
 void ConnectionPoint::DisconnectAll() noexcept
 {
     for (DWORD cookie = 1; cookie <= m_slots.size(); ++cookie)
-        Unadvise(cookie);
+        Empty(cookie);
 }
 
 HRESULT ConnectionPoint::QueryInterface(REFIID iid, void** out) noexcept
@@ -58,6 +64,8 @@ HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) noexcept
     if (!sink || !cookie)
         return E_POINTER;
 
+    // The sink's answer is the host's code, which may let go of the host's last reference to this point.
+    const SelfReference self(this);
     ComPtr<IDispatch> dispatch;
     const HRESULT answer = sink->QueryInterface(m_events, dispatch.PutVoid());
     if (FAILED(answer))
@@ -78,6 +86,13 @@ HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) noexcept
 
 HRESULT ConnectionPoint::Unadvise(DWORD cookie) noexcept
 {
+    // The sink's release is the host's code too.
+    const SelfReference self(this);
+    return Empty(cookie);
+}
+
+HRESULT ConnectionPoint::Empty(DWORD cookie) noexcept
+{
     if (cookie == 0 || cookie > m_slots.size() || !m_slots[cookie - 1])
         return CONNECT_E_NOCONNECTION;
     m_slots[cookie - 1] = nullptr;
@@ -86,6 +101,8 @@ HRESULT ConnectionPoint::Unadvise(DWORD cookie) noexcept
 
 HRESULT ConnectionPoint::EnumConnections(IEnumConnections** connections) noexcept
 {
+    // Each reference that the snapshot takes to a sink runs the host's code.
+    const SelfReference self(this);
     return ComputeOut(LOCALE_USER_DEFAULT, connections, [&] {
         std::vector<ConnectionEntry> entries;
         for (DWORD slot = 0; slot < m_slots.size(); ++slot) {
@@ -110,13 +127,14 @@ HRESULT ConnectionPointContainer::FindConnectionPoint(REFIID iid, IConnectionPoi
 {
     if (!point)
         return E_POINTER;
-    *point = m_offered && m_offered->Events() == iid ? ComPtr<IConnectionPoint>(m_offered).Detach() : nullptr;
+    *point = ComPtr<IConnectionPoint>(PointFor(iid)).Detach();
     return *point ? S_OK : CONNECT_E_NOCONNECTION;
 }
 
-ScopedConnection::ScopedConnection(IConnectionPoint& point, IUnknown& sink) : m_point(&point)
+ScopedConnection::ScopedConnection(ConnectionPoint& point, IUnknown& sink) : m_point(&point)
 {
     CheckHResult(point.Advise(&sink, &m_cookie));
+    m_sink = point.SinkAt(m_cookie - 1);
 }
 
 } // namespace folvane

@@ -20,6 +20,8 @@ public:
     {
         if (!out || (!fetched && wanted != 1))
             return E_POINTER;
+        // Each copy takes a reference, which runs the host's code: it may let go of the host's last reference to us.
+        const SelfReference self(this);
         ULONG count = 0;
         for (; count < wanted && m_next < m_entries.size(); ++count)
             out[count] = m_entries[m_next++].CopyOut();
@@ -40,6 +42,8 @@ public:
     }
     HRESULT Clone(Interface** out) noexcept override
     {
+        // Copying the entries takes a reference to each, as `Next` does.
+        const SelfReference self(this);
         return ComputeOut(LOCALE_USER_DEFAULT, out, [&] { return MakeObject<Enumerator>(m_entries, m_next); });
     }
 

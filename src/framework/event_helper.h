@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/object.h"
 #include "com/property.h"
 #include "framework/event_proxy.h"
 
@@ -76,10 +77,12 @@ protected:
     void AcceptSinks() noexcept { OfferConnectionPoint(m_events.Point()); }
 
 private:
-    /// A pointer is passed on without a copy, so nothing here can throw.
+    /// A pointer is passed on without a copy, so nothing here can throw. A host that holds only the helper may let
+    /// go of it in a sink, and the sinks after it are still called.
     template <class Argument>
     HRESULT Fire(EventId event, Argument* argument) noexcept
     {
+        const SelfReference self(static_cast<IRenderObjectEventHelper*>(this));
         m_events.Fire(event, argument);
         return S_OK;
     }

@@ -15,11 +15,10 @@ public:
     /// Runs `body` with this sink connected, then raises the first failure of `Handle`, which the renderer that
     /// fired the event has ignored. Where the renderer takes no sinks, `body` runs all the same.
     template <class Body>
-    void WhileConnected(IConnectionPointContainer& renderer, Body&& body)
+    void WhileConnected(ConnectionPointContainer& renderer, Body&& body)
     {
-        ComPtr<IConnectionPoint> point;
         std::optional<ScopedConnection> connection;
-        if (SUCCEEDED(renderer.FindConnectionPoint(__uuidof(_IFolvaneEvents), point.Put())))
+        if (ConnectionPoint* const point = renderer.PointFor(__uuidof(_IFolvaneEvents)))
             connection.emplace(*point, *this);
         body();
         if (m_failure)

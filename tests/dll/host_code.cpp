@@ -21,4 +21,13 @@ HRESULT CanUnloadNow()
     return static_cast<HRESULT>(GetProcAddress(GetModuleHandleW(L"folvane.dll"), "DllCanUnloadNow")());
 }
 
+DWORD Advise(IUnknown& renderer, IUnknown& sink)
+{
+    ComPtr<IConnectionPoint> point;
+    CheckHResult(Require<IConnectionPointContainer>(&renderer)->FindConnectionPoint(DIID__IFolvaneEvents, point.Put()));
+    DWORD cookie = 0;
+    CheckHResult(point->Advise(&sink, &cookie));
+    return cookie;
+}
+
 } // namespace folvane::test

@@ -2,8 +2,11 @@
 
 // What the tests of a host's code that lets go of the library's objects, or changes them, from inside a call share.
 
+#include "framework/dispatch_sink.h"
 #include "support/crash_report.h"
 #include "support/support.h"
+
+#include <functional>
 
 namespace folvane::test {
 
@@ -15,5 +18,29 @@ std::string RenderThrough(HostsReference& renderer, IUnknown* content);
 
 /// What the registered library's `DllCanUnloadNow` answers: S_OK once none of its objects is alive.
 HRESULT CanUnloadNow();
+
+/// Connects `sink` to the renderer's events and keeps neither the connection point nor the cookie, so that the
+/// renderer holds the sink and nothing holds the renderer. Gives the cookie.
+DWORD Advise(IUnknown& renderer, IUnknown& sink);
+
+/// Hears every event; on the first one it runs `letGo`, when it was given one.
+class LettingGoSink : public DispatchSink {
+public:
+    LettingGoSink(std::vector<EventId>& heard, std::function<void()> letGo) : m_heard(heard), m_letGo(std::move(letGo))
+    {
+    }
+
+private:
+    HRESULT OnEvent(const Event& event) override
+    {
+        m_heard.push_back(event.id);
+        if (m_letGo)
+            std::exchange(m_letGo, nullptr)();
+        return S_OK;
+    }
+
+    std::vector<EventId>& m_heard;
+    std::function<void()> m_letGo;
+};
 
 } // namespace folvane::test

@@ -3,40 +3,11 @@
 
 #include "dll/host_code.h"
 
-#include "com/connection_point.h"
-#include "framework/dispatch_sink.h"
 #include "host/dialogs.h"
 #include "markup/device_info.h"
 
 namespace folvane::test {
 namespace {
-
-/// Hears every event; on the first one it lets go of the host's reference, when it was given one.
-class LettingGoSink : public DispatchSink {
-public:
-    LettingGoSink(std::vector<EventId>& heard, HostsReference* toLetGo) : m_heard(heard), m_toLetGo(toLetGo) {}
-
-private:
-    HRESULT OnEvent(const Event& event) override
-    {
-        m_heard.push_back(event.id);
-        if (m_toLetGo)
-            *std::exchange(m_toLetGo, nullptr) = nullptr;
-        return S_OK;
-    }
-
-    std::vector<EventId>& m_heard;
-    HostsReference* m_toLetGo;
-};
-
-/// Keeps neither the connection point nor the cookie, so that the renderer holds the sink and nothing holds it.
-void Advise(IDispatch& renderer, IUnknown& sink)
-{
-    ComPtr<IConnectionPoint> point;
-    CheckHResult(Require<IConnectionPointContainer>(&renderer)->FindConnectionPoint(DIID__IFolvaneEvents, point.Put()));
-    DWORD cookie = 0;
-    CheckHResult(point->Advise(&sink, &cookie));
-}
 
 struct Case {
     const char* name;
@@ -86,7 +57,7 @@ TEST(Lifetime, ARendererThatASinkLetsGoOfFinishesItsRender)
             before = RenderThrough(kept, content.Get());
         }
         HostsReference renderer = each.makeRenderer();
-        Advise(*renderer, *MakeObject<LettingGoSink>(heard, &renderer));
+        Advise(*renderer, *MakeObject<LettingGoSink>(heard, [&] { renderer = nullptr; }));
         EXPECT_EQ(RenderThrough(renderer, content.Get()), before);
         EXPECT_FALSE(renderer);
         EXPECT_EQ(heard, heardBefore);

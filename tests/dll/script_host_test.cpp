@@ -177,11 +177,8 @@ public:
             CheckHResult(VariantCopyInd(&prefix, &parameters->rgvarg[0]));
             if (object.vt != VT_DISPATCH || !object.pdispVal || prefix.vt != VT_BSTR)
                 return DISP_E_TYPEMISMATCH;
-            ComPtr<IConnectionPoint> point;
-            CheckHResult(Require<IConnectionPointContainer>(object.pdispVal)
-                             ->FindConnectionPoint(DIID__IFolvaneEvents, point.Put()));
             const auto sink = MakeObject<Router>(EventTypes(*object.pdispVal), *m_functions, prefix.bstrVal);
-            m_connections.emplace_back(std::make_unique<ScopedConnection>(*point, *sink));
+            m_connections.emplace_back(std::make_unique<HostConnection>(*object.pdispVal, *sink));
             return S_OK;
         });
     }
@@ -226,7 +223,7 @@ private:
     }
 
     ComPtr<IDispatch> m_functions;
-    std::vector<std::unique_ptr<ScopedConnection>> m_connections;
+    std::vector<std::unique_ptr<HostConnection>> m_connections;
 };
 
 TEST(ScriptHost, ConnectsToTheGroupTreeAndCountsItsRowsEvents)

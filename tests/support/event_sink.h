@@ -1,12 +1,29 @@
 #pragma once
 
-#include "com/connection_point.h"
 #include "framework/dispatch_sink.h"
 #include "support/support.h"
 
 #include <functional>
 
 namespace folvane::test {
+
+/// A host's connection to a renderer's events, made through COM as a host makes it, for as long as this lives.
+class HostConnection {
+public:
+    HostConnection(IUnknown& renderer, IUnknown& sink)
+    {
+        CheckHResult(
+            Require<IConnectionPointContainer>(&renderer)->FindConnectionPoint(DIID__IFolvaneEvents, m_point.Put()));
+        CheckHResult(m_point->Advise(&sink, &m_cookie));
+    }
+    HostConnection(const HostConnection&) = delete;
+    HostConnection& operator=(const HostConnection&) = delete;
+    ~HostConnection() { m_point->Unadvise(m_cookie); }
+
+private:
+    ComPtr<IConnectionPoint> m_point;
+    DWORD m_cookie = 0;
+};
 
 /// A host's sink, connected for as long as this object lives. It records every event and passes it to `handler`.
 class EventSink {
@@ -15,10 +32,7 @@ public:
 
     explicit EventSink(const ComPtr<IReportRenderBase>& renderer, Handler handler = nullptr, HRESULT answer = S_OK)
     {
-        ComPtr<IConnectionPoint> point;
-        CheckHResult(
-            Require<IConnectionPointContainer>(renderer)->FindConnectionPoint(DIID__IFolvaneEvents, point.Put()));
-        m_connection.emplace(*point, *MakeObject<Recorder>(m_events, std::move(handler), answer));
+        m_connection.emplace(*renderer, *MakeObject<Recorder>(m_events, std::move(handler), answer));
     }
 
     const std::vector<EventId>& Events() const { return m_events; }
@@ -47,7 +61,7 @@ private:
     };
 
     std::vector<EventId> m_events;
-    std::optional<ScopedConnection> m_connection;
+    std::optional<HostConnection> m_connection;
 };
 
 } // namespace folvane::test

@@ -28,7 +28,7 @@ public:
     /// Runs `body` with this sink connected. Meanwhile the sinks of the tables around this one leave its objects to
     /// it, so that each object's cell gets its attributes once, from its own table.
     template <class Body>
-    void WhileListening(IConnectionPointContainer& renderer, Body&& body)
+    void WhileListening(ConnectionPointContainer& renderer, Body&& body)
     {
         const ScopedValue<const FolvaneEventSink*> innermost(t_innermost, this);
         WhileConnected(renderer, std::forward<Body>(body));

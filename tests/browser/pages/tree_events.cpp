@@ -1,4 +1,3 @@
-#include "com/connection_point.h"
 #include "engine/sample_engine.h"
 #include "framework/dispatch_sink.h"
 #include "host/navigation.h"
@@ -52,7 +51,9 @@ const TestPages kPages([](Site& site) {
     Put(renderer, &IReportGroupTreeRenderer::put_GroupPathToDisplay, L"1-1");
     ComPtr<IConnectionPoint> point;
     CheckHResult(Require<IConnectionPointContainer>(renderer)->FindConnectionPoint(DIID__IFolvaneEvents, point.Put()));
-    const ScopedConnection connection(*point, *MakeObject<RowBoxes>());
+    // The renderer holds the sink until it goes.
+    DWORD cookie = 0;
+    CheckHResult(point->Advise(MakeObject<RowBoxes>().Get(), &cookie));
 
     const GroupSpec france = {.name = L"France", .children = {{L"Lyon"}, {L"Paris"}}};
     const auto groups =
