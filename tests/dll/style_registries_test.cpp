@@ -1,0 +1,196 @@
+// The style sheet manager and its registries while they call the host's code: the host lets go of its last
+// reference to them from inside an engine getter, a style's getter or its writer.
+
+#include "dll/host_code.h"
+#include "support/hosts_writer.h"
+
+#include <optional>
+
+namespace folvane::test {
+namespace {
+
+/// The host's action at a call into its code: it lets go of its only reference to one of the library's objects, and
+/// its next allocations take the freed memory back.
+template <class Interface>
+class LettingGo {
+public:
+    explicit LettingGo(ComPtr<Interface>& only) : m_only(only) {}
+
+    void operator()()
+    {
+        m_only = nullptr;
+        m_refilled.emplace();
+        m_unloadable = CanUnloadNow();
+    }
+
+    /// What `DllCanUnloadNow` answered right after: S_FALSE while the call still runs.
+    HRESULT Unloadable() const { return m_unloadable; }
+
+private:
+    ComPtr<Interface>& m_only;
+    std::optional<RefilledHeap> m_refilled;
+    HRESULT m_unloadable = E_UNEXPECTED;
+};
+
+ComPtr<IReportPageContent> StyledPage()
+{
+    return PageOf({
+        Field({.text = L"North", .font = {.bold = true}, .border = {.all = ReportLineStyle_Single}}),
+        Text({.text = L"South", .font = {.family = L"Verdana", .italic = true}}),
+        Field({.text = L"East", .font = {.color = RGB(255, 0, 0)}, .border = {.background = RGB(0, 0, 255)}}),
+    });
+}
+
+ComPtr<IStyleSheetManager> MakeManager()
+{
+    return Create<IStyleSheetManager>(CLSID_StyleSheetManager);
+}
+
+TEST(StyleRegistries, AManagerThatTheEngineLetsGoOfFinishesItsWalk)
+{
+    const auto page = StyledPage();
+    size_t calls = 0;
+    {
+        const auto kept = MakeManager();
+        const CountCalls counted;
+        CheckHResult(kept->BuildStyleSheet(page.Get()));
+        calls = counted.Hits();
+    }
+    ASSERT_GT(calls, 6U);
+    for (size_t at = 1; at <= calls; ++at) {
+        const CrashCase crash("engine call " + std::to_string(at));
+        SCOPED_TRACE(at);
+        ComPtr<IStyleSheetManager> manager = MakeManager();
+        IStyleSheetManager* const called = manager.Get();
+        LettingGo letGo(manager);
+        const RunAtCall atCall(at, [&] { letGo(); });
+        EXPECT_EQ(called->BuildStyleSheet(page.Get()), S_OK);
+        EXPECT_EQ(letGo.Unloadable(), S_FALSE);
+        EXPECT_EQ(CanUnloadNow(), S_OK);
+    }
+}
+
+TEST(StyleRegistries, AManagerThatItsWriterLetsGoOfWritesTheWholeSheet)
+{
+    const auto page = StyledPage();
+    std::string sheet;
+    size_t calls = 0;
+    {
+        const auto kept = MakeManager();
+        CheckHResult(kept->BuildStyleSheet(page.Get()));
+        const auto writer = MakeObject<HostsWriter>();
+        CheckHResult(kept->RenderStyleSheet(writer.Get()));
+        calls = writer->calls;
+        sheet = TextOf(*writer);
+    }
+    ASSERT_THAT(sheet, HasSubstr(".ad1-2 {"));
+    for (size_t at = 1; at <= calls; ++at) {
+        const CrashCase crash("writer call " + std::to_string(at));
+        SCOPED_TRACE(at);
+        ComPtr<IStyleSheetManager> manager = MakeManager();
+        CheckHResult(manager->BuildStyleSheet(page.Get()));
+        IStyleSheetManager* const called = manager.Get();
+        LettingGo letGo(manager);
+        const auto writer = MakeObject<HostsWriter>();
+        writer->action = [&](size_t call) {
+            if (call == at)
+                letGo();
+        };
+        EXPECT_EQ(called->RenderStyleSheet(writer.Get()), S_OK);
+        EXPECT_EQ(letGo.Unloadable(), S_FALSE);
+        EXPECT_EQ(CanUnloadNow(), S_OK);
+        EXPECT_EQ(TextOf(*writer), sheet);
+    }
+}
+
+/// What tells the two registries apart.
+struct FontRegistry {
+    using Interface = IOTVFontColorManager;
+    using Style = IOTVRuntimeFontColor;
+    static constexpr auto kGet = &IStyleSheetManager::getFontColorManager;
+    static constexpr auto kAdd = &IOTVFontColorManager::AddFontColor;
+    static ComPtr<Style> MakeStyle() { return MakeFont({.bold = true}); }
+    static constexpr const char* kName = "font registry";
+    static constexpr const char* kClass = "fc0-0";
+};
+
+struct AdornmentRegistry {
+    using Interface = IOTVAdornmentManager;
+    using Style = IOTVRuntimeBorder;
+    static constexpr auto kGet = &IStyleSheetManager::getAdornmentManager;
+    static constexpr auto kAdd = &IOTVAdornmentManager::AddAdornment;
+    static ComPtr<Style> MakeStyle() { return MakeBorder({.all = ReportLineStyle_Double}); }
+    static constexpr const char* kName = "adornment registry";
+    static constexpr const char* kClass = "ad0-0";
+};
+
+/// A registry that only the host holds, with the style added when asked.
+template <class Kind>
+ComPtr<typename Kind::Interface> HostsRegistry(typename Kind::Style* style)
+{
+    const auto registry = Get(MakeManager(), Kind::kGet);
+    if (style)
+        CheckHResult((registry.Get()->*Kind::kAdd)(style));
+    return registry;
+}
+
+template <class Kind>
+void ExpectEachCallToOutliveItsRegistry()
+{
+    using Registry = typename Kind::Interface;
+    const auto style = Kind::MakeStyle();
+    const CrashCase kind(Kind::kName);
+    SCOPED_TRACE(Kind::kName);
+    std::string sheet;
+    {
+        const auto writer = MakeObject<HostsWriter>();
+        CheckHResult(HostsRegistry<Kind>(style.Get())->RenderStyleSheet(writer.Get()));
+        sheet = TextOf(*writer);
+    }
+    ASSERT_THAT(sheet, StartsWith(std::string("    .") + Kind::kClass + " {"));
+
+    {
+        const CrashCase crash("RenderStyleSheet, at the writer's first call");
+        ComPtr<Registry> registry = HostsRegistry<Kind>(style.Get());
+        Registry* const called = registry.Get();
+        LettingGo letGo(registry);
+        const auto writer = MakeObject<HostsWriter>();
+        writer->action = [&](size_t call) {
+            if (call == 1)
+                letGo();
+        };
+        EXPECT_EQ(called->RenderStyleSheet(writer.Get()), S_OK);
+        EXPECT_EQ(letGo.Unloadable(), S_FALSE);
+        EXPECT_EQ(TextOf(*writer), sheet);
+    }
+    {
+        const CrashCase crash("GetCSSClassName, at the style's first getter");
+        ComPtr<Registry> registry = HostsRegistry<Kind>(style.Get());
+        Registry* const called = registry.Get();
+        LettingGo letGo(registry);
+        const RunAtCall atCall(1, [&] { letGo(); });
+        Bstr name;
+        EXPECT_EQ(called->GetCSSClassName(style.Get(), name.Put()), S_OK);
+        EXPECT_EQ(Readable(name), Kind::kClass);
+        EXPECT_EQ(letGo.Unloadable(), S_FALSE);
+    }
+    {
+        const CrashCase crash("adding, at the style's first getter");
+        ComPtr<Registry> registry = HostsRegistry<Kind>(nullptr);
+        Registry* const called = registry.Get();
+        LettingGo letGo(registry);
+        const RunAtCall atCall(1, [&] { letGo(); });
+        EXPECT_EQ((called->*Kind::kAdd)(style.Get()), S_OK);
+        EXPECT_EQ(letGo.Unloadable(), S_FALSE);
+    }
+    EXPECT_EQ(CanUnloadNow(), S_OK);
+}
+
+TEST(StyleRegistries, ARegistryThatTheHostLetsGoOfFinishesItsCall)
+{
+    ExpectEachCallToOutliveItsRegistry<FontRegistry>();
+    ExpectEachCallToOutliveItsRegistry<AdornmentRegistry>();
+}
+
+} // namespace
+} // namespace folvane::test
