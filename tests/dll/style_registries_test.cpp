@@ -1,5 +1,6 @@
 // The style sheet manager and its registries while they call the host's code: the host lets go of its last
-// reference to them from inside an engine getter, a style's getter or its writer.
+// reference to them from inside an engine getter, a style's getter or its writer, or adds styles to the registry
+// whose rules its writer is given.
 
 #include "dll/host_code.h"
 #include "support/hosts_writer.h"
@@ -190,6 +191,79 @@ TEST(StyleRegistries, ARegistryThatTheHostLetsGoOfFinishesItsCall)
 {
     ExpectEachCallToOutliveItsRegistry<FontRegistry>();
     ExpectEachCallToOutliveItsRegistry<AdornmentRegistry>();
+}
+
+/// The number of rules in a sheet.
+size_t RulesIn(const std::string& sheet)
+{
+    size_t rules = 0;
+    for (size_t at = sheet.find(" {"); at != std::string::npos; at = sheet.find(" {", at + 1))
+        ++rules;
+    return rules;
+}
+
+std::string ClassOf(IOTVFontColorManager& registry, IOTVRuntimeFontColor& font)
+{
+    return Readable(Get(registry, &IOTVFontColorManager::GetCSSClassName, &font));
+}
+
+TEST(StyleRegistries, WriteTheRuleOfAStyleThatTheWriterAddsWhileTheListGrows)
+{
+    // The pending list and the styles grow at this size.
+    constexpr OLE_COLOR kStyles = 65'536;
+    const auto registry = HostsRegistry<FontRegistry>(nullptr);
+    for (OLE_COLOR color = 0; color < kStyles; ++color)
+        CheckHResult(registry->AddFontColor(MakeFont({.color = color}).Get()));
+    const auto added = MakeFont({.color = kStyles});
+    const auto writer = MakeObject<HostsWriter>();
+    writer->action = [&](size_t call) {
+        if (call == 1)
+            CheckHResult(registry->AddFontColor(added.Get()));
+    };
+    const CrashCase crash("a style added at the first write");
+    EXPECT_EQ(registry->RenderStyleSheet(writer.Get()), S_OK);
+    const std::string sheet = TextOf(*writer);
+    EXPECT_EQ(RulesIn(sheet), kStyles + 1);
+    EXPECT_TRUE(sheet.find("    .fc0-65536 {") != std::string::npos);
+    EXPECT_EQ(ClassOf(*registry, *added), "fc0-65536");
+}
+
+TEST(StyleRegistries, HaveARuleForAStyleThatTheWriterAddsWhileTheSheetIsWritten)
+{
+    constexpr OLE_COLOR kStyles = 1'000;
+    using Change = void (*)(IOTVFontColorManager & registry);
+    const std::pair<const char*, Change> changes[] = {
+        {"nothing", [](IOTVFontColorManager&) {}},
+        {"Reset", [](IOTVFontColorManager& registry) { CheckHResult(registry.Reset()); }},
+        {"the page number", [](IOTVFontColorManager& registry) { CheckHResult(registry.put_PageNumber(2)); }},
+    };
+    for (const auto& [changed, change] : changes) {
+        const CrashCase crash(std::string("a style added after changing ") + changed);
+        SCOPED_TRACE(changed);
+        const auto registry = HostsRegistry<FontRegistry>(nullptr);
+        for (OLE_COLOR color = 0; color < kStyles; ++color)
+            CheckHResult(registry->AddFontColor(MakeFont({.color = color}).Get()));
+        const auto added = MakeFont({.color = kStyles});
+        const auto writer = MakeObject<HostsWriter>();
+        writer->action = [&](size_t call) {
+            if (call == 1) {
+                change(*registry);
+                CheckHResult(registry->AddFontColor(added.Get()));
+            }
+        };
+        EXPECT_EQ(registry->RenderStyleSheet(writer.Get()), S_OK);
+        const std::string first = TextOf(*writer);
+
+        // The next content brings the style again.
+        CheckHResult(registry->Reset());
+        CheckHResult(registry->AddFontColor(added.Get()));
+        const auto next = MakeObject<HostsWriter>();
+        CheckHResult(registry->RenderStyleSheet(next.Get()));
+        const std::string name = ClassOf(*registry, *added);
+        ASSERT_THAT(name, StartsWith("fc"));
+        const std::string rule = "    ." + name + " {";
+        EXPECT_TRUE((first + TextOf(*next)).find(rule) != std::string::npos) << "no sheet has " << rule;
+    }
 }
 
 } // namespace
