@@ -1,9 +1,13 @@
 // The style sheet manager and its registries while they call the host's code: the host lets go of its last
 // reference to them from inside an engine getter, a style's getter or its writer, or adds styles to the registry
-// whose rules its writer is given.
+// whose rules its writer is given; and a host's registry that stands in front of the library's.
 
 #include "dll/host_code.h"
 #include "support/hosts_writer.h"
+#include "support/rich_errors.h"
+#include "support/wrapping.h"
+
+#include "styles/style_sheet_manager.h"
 
 #include <optional>
 
@@ -263,6 +267,67 @@ TEST(StyleRegistries, HaveARuleForAStyleThatTheWriterAddsWhileTheSheetIsWritten)
         ASSERT_THAT(name, StartsWith("fc"));
         const std::string rule = "    ." + name + " {";
         EXPECT_TRUE((first + TextOf(*next)).find(rule) != std::string::npos) << "no sheet has " << rule;
+    }
+}
+
+/// A host's font registry that names its own classes, or refuses to with its own reason.
+class HostsFontClasses : public Dual<IOTVFontColorManager> {
+public:
+    using InterfaceMap = Interfaces<IOTVFontColorManager>;
+
+    HRESULT GetCSSClassName(IOTVRuntimeFontColor*, BSTR* name) noexcept override
+    {
+        return ComBoundary(LOCALE_USER_DEFAULT, [&] {
+            if (refuses)
+                ThrowHResultMessageAt(LOCALE_USER_DEFAULT, E_ACCESSDENIED, L"The host's classes are locked");
+            *name = Bstr(L"hostsFont").Detach();
+        });
+    }
+    HRESULT AddFontColor(IOTVRuntimeFontColor*) noexcept override { return S_OK; }
+    HRESULT RenderStyleSheet(ITavirelHTMLTextWriter*) noexcept override { return S_OK; }
+    HRESULT Reset() noexcept override { return S_OK; }
+    HRESULT get_PageNumber(long* number) noexcept override { return CopyOut(0L, number); }
+    HRESULT put_PageNumber(long) noexcept override { return S_OK; }
+
+    bool refuses = false;
+};
+
+/// A host's style sheet manager, built on the library's, that hands out the host's font registry.
+struct HostsStyleSheetManager : CStyleSheetManager {
+    using InterfaceMap = Interfaces<IStyleSheetManager, ISupportErrorInfo>;
+
+    HRESULT getFontColorManager(IOTVFontColorManager** out) noexcept override { return CopyOut(fonts, out); }
+
+    ComPtr<IOTVFontColorManager> fonts;
+};
+
+TEST(StyleRegistries, AskAHostsRegistryThatPassesTheRestOnToTheLibrarysForItsOwnClasses)
+{
+    const RichErrors rich;
+    using MakeRegistry = ComPtr<HostsFontClasses> (*)();
+    const std::pair<const char*, MakeRegistry> forms[] = {
+        {"plain", [] { return ComPtr<HostsFontClasses>(MakeObject<HostsFontClasses>()); }},
+        {"wrapping",
+         [] { return ComPtr<HostsFontClasses>(MakeObject<WrappingHost<HostsFontClasses, COTVFontColorManager>>()); }},
+    };
+    for (const auto& [form, makeRegistry] : forms) {
+        SCOPED_TRACE(form);
+        const auto fonts = makeRegistry();
+        const auto manager = MakeObject<HostsStyleSheetManager>();
+        manager->fonts = fonts.Get();
+        const auto renderer = Create<IReportRenderBase>(CLSID_ReportPageRenderer);
+        CheckHResult(Require<IReportContentRenderer>(renderer)->put_StyleSheetManager(manager.Get()));
+        const auto page = PageOf({Field({.text = L"North"})});
+        EXPECT_THAT(Rendered(renderer, page), HasSubstr(R"(class="hostsFont")"));
+
+        fonts->refuses = true;
+        Bstr markup;
+        EXPECT_EQ(renderer->Render(page.Get(), markup.Put()), E_FAIL);
+        EXPECT_EQ(markup.Get(), nullptr);
+        const std::vector<ErrorLink> chain = RichErrors::Chain();
+        ASSERT_GE(chain.size(), 2U);
+        EXPECT_EQ(chain.front().failure, (Failure{E_FAIL, "RenderContent failed"}));
+        EXPECT_EQ(chain.back().failure, (Failure{E_ACCESSDENIED, "The host's classes are locked"}));
     }
 }
 
