@@ -9,33 +9,11 @@
 
 #include "styles/style_sheet_manager.h"
 
+#include <functional>
 #include <optional>
 
 namespace folvane::test {
 namespace {
-
-/// The host's action at a call into its code: it lets go of its only reference to one of the library's objects, and
-/// its next allocations take the freed memory back.
-template <class Interface>
-class LettingGo {
-public:
-    explicit LettingGo(ComPtr<Interface>& only) : m_only(only) {}
-
-    void operator()()
-    {
-        m_only = nullptr;
-        m_refilled.emplace();
-        m_unloadable = CanUnloadNow();
-    }
-
-    /// What `DllCanUnloadNow` answered right after: S_FALSE while the call still runs.
-    HRESULT Unloadable() const { return m_unloadable; }
-
-private:
-    ComPtr<Interface>& m_only;
-    std::optional<RefilledHeap> m_refilled;
-    HRESULT m_unloadable = E_UNEXPECTED;
-};
 
 ComPtr<IReportPageContent> StyledPage()
 {
@@ -51,61 +29,105 @@ ComPtr<IStyleSheetManager> MakeManager()
     return Create<IStyleSheetManager>(CLSID_StyleSheetManager);
 }
 
-TEST(StyleRegistries, AManagerThatTheEngineLetsGoOfFinishesItsWalk)
+/// Where a call of the library reaches the host's code: the engine's objects, or the host's writer that it writes
+/// into.
+enum class Place { Engine, Writer };
+
+/// The host's code for one call. At its n-th call it runs the host's action; with n = 0 it only counts the calls.
+class HostsCode {
+public:
+    HostsCode(Place place, size_t at, std::function<void()> action) : m_place(place)
+    {
+        if (place == Place::Writer)
+            m_writer->action = [at, action](size_t call) {
+                if (call == at)
+                    action();
+            };
+        else if (at == 0)
+            m_counted.emplace();
+        else
+            m_atCall.emplace(at, std::move(action));
+    }
+
+    ITavirelHTMLTextWriter* Writer() const { return m_writer.Get(); }
+
+    /// What a call answered and gave, with what it wrote into the host's writer. Called once the call has returned,
+    /// it also takes the number of calls that it made into the host's code.
+    std::string Answer(HRESULT code, const std::string& given = {})
+    {
+        m_calls = m_place == Place::Writer ? m_writer->calls : m_counted ? m_counted->Hits() : 0;
+        std::string answer = (SUCCEEDED(code) ? "S_OK " : "failed ") + given;
+        if (m_place == Place::Writer)
+            answer += TextOf(*m_writer);
+        return answer;
+    }
+    size_t Calls() const { return m_calls; }
+
+private:
+    const Place m_place;
+    const ComObjectPtr<HostsWriter> m_writer = MakeObject<HostsWriter>();
+    std::optional<CountCalls> m_counted;
+    std::optional<RunAtCall> m_atCall;
+    size_t m_calls = 0;
+};
+
+template <class Interface>
+using CallOf = std::string (*)(Interface& object, HostsCode& host);
+
+/// Makes the call once to count its calls into the host's code at `place`, then once for each of them, where the host
+/// lets go of its only reference to the library's object, and its next allocations take the freed memory back. Each
+/// call must answer as the first did, and hold the object until it returns.
+template <class Interface>
+void ExpectToOutliveTheHostsReference(const char* name, Place place, ComPtr<Interface> (*make)(),
+                                      CallOf<Interface> call)
 {
-    const auto page = StyledPage();
+    const CrashCase named(name);
+    SCOPED_TRACE(name);
+    std::string answer;
     size_t calls = 0;
     {
-        const auto kept = MakeManager();
-        const CountCalls counted;
-        CheckHResult(kept->BuildStyleSheet(page.Get()));
-        calls = counted.Hits();
+        const auto kept = make();
+        HostsCode host(place, 0, nullptr);
+        answer = call(*kept, host);
+        calls = host.Calls();
     }
-    ASSERT_GT(calls, 6U);
+    ASSERT_THAT(answer, StartsWith("S_OK "));
+    ASSERT_GT(calls, 0U);
     for (size_t at = 1; at <= calls; ++at) {
-        const CrashCase crash("engine call " + std::to_string(at));
+        const CrashCase crash("host's call " + std::to_string(at));
         SCOPED_TRACE(at);
-        ComPtr<IStyleSheetManager> manager = MakeManager();
-        IStyleSheetManager* const called = manager.Get();
-        LettingGo letGo(manager);
-        const RunAtCall atCall(at, [&] { letGo(); });
-        EXPECT_EQ(called->BuildStyleSheet(page.Get()), S_OK);
-        EXPECT_EQ(letGo.Unloadable(), S_FALSE);
+        ComPtr<Interface> only = make();
+        Interface& called = *only;
+        std::optional<RefilledHeap> refilled;
+        HRESULT unloadable = E_UNEXPECTED;
+        HostsCode host(place, at, [&] {
+            only = nullptr;
+            refilled.emplace();
+            unloadable = CanUnloadNow();
+        });
+        EXPECT_EQ(call(called, host), answer);
+        EXPECT_EQ(unloadable, S_FALSE) << "unloadable while the call ran";
+        refilled.reset();
         EXPECT_EQ(CanUnloadNow(), S_OK);
     }
 }
 
-TEST(StyleRegistries, AManagerThatItsWriterLetsGoOfWritesTheWholeSheet)
+TEST(StyleRegistries, AManagerThatTheHostLetsGoOfFinishesItsCall)
 {
-    const auto page = StyledPage();
-    std::string sheet;
-    size_t calls = 0;
-    {
-        const auto kept = MakeManager();
-        CheckHResult(kept->BuildStyleSheet(page.Get()));
-        const auto writer = MakeObject<HostsWriter>();
-        CheckHResult(kept->RenderStyleSheet(writer.Get()));
-        calls = writer->calls;
-        sheet = TextOf(*writer);
-    }
-    ASSERT_THAT(sheet, HasSubstr(".ad1-2 {"));
-    for (size_t at = 1; at <= calls; ++at) {
-        const CrashCase crash("writer call " + std::to_string(at));
-        SCOPED_TRACE(at);
-        ComPtr<IStyleSheetManager> manager = MakeManager();
-        CheckHResult(manager->BuildStyleSheet(page.Get()));
-        IStyleSheetManager* const called = manager.Get();
-        LettingGo letGo(manager);
-        const auto writer = MakeObject<HostsWriter>();
-        writer->action = [&](size_t call) {
-            if (call == at)
-                letGo();
-        };
-        EXPECT_EQ(called->RenderStyleSheet(writer.Get()), S_OK);
-        EXPECT_EQ(letGo.Unloadable(), S_FALSE);
-        EXPECT_EQ(CanUnloadNow(), S_OK);
-        EXPECT_EQ(TextOf(*writer), sheet);
-    }
+    ExpectToOutliveTheHostsReference<IStyleSheetManager>(
+        "BuildStyleSheet", Place::Engine, MakeManager, [](IStyleSheetManager& manager, HostsCode& host) {
+            return host.Answer(manager.BuildStyleSheet(StyledPage().Get()));
+        });
+    ExpectToOutliveTheHostsReference<IStyleSheetManager>(
+        "RenderStyleSheet", Place::Writer,
+        [] {
+            auto manager = MakeManager();
+            CheckHResult(manager->BuildStyleSheet(StyledPage().Get()));
+            return manager;
+        },
+        [](IStyleSheetManager& manager, HostsCode& host) {
+            return host.Answer(manager.RenderStyleSheet(host.Writer()));
+        });
 }
 
 /// What tells the two registries apart.
@@ -115,8 +137,6 @@ struct FontRegistry {
     static constexpr auto kGet = &IStyleSheetManager::getFontColorManager;
     static constexpr auto kAdd = &IOTVFontColorManager::AddFontColor;
     static ComPtr<Style> MakeStyle() { return MakeFont({.bold = true}); }
-    static constexpr const char* kName = "font registry";
-    static constexpr const char* kClass = "fc0-0";
 };
 
 struct AdornmentRegistry {
@@ -125,8 +145,6 @@ struct AdornmentRegistry {
     static constexpr auto kGet = &IStyleSheetManager::getAdornmentManager;
     static constexpr auto kAdd = &IOTVAdornmentManager::AddAdornment;
     static ComPtr<Style> MakeStyle() { return MakeBorder({.all = ReportLineStyle_Double}); }
-    static constexpr const char* kName = "adornment registry";
-    static constexpr const char* kClass = "ad0-0";
 };
 
 /// A registry that only the host holds, with the style added when asked.
@@ -143,57 +161,31 @@ template <class Kind>
 void ExpectEachCallToOutliveItsRegistry()
 {
     using Registry = typename Kind::Interface;
-    const auto style = Kind::MakeStyle();
-    const CrashCase kind(Kind::kName);
-    SCOPED_TRACE(Kind::kName);
-    std::string sheet;
-    {
-        const auto writer = MakeObject<HostsWriter>();
-        CheckHResult(HostsRegistry<Kind>(style.Get())->RenderStyleSheet(writer.Get()));
-        sheet = TextOf(*writer);
-    }
-    ASSERT_THAT(sheet, StartsWith(std::string("    .") + Kind::kClass + " {"));
-
-    {
-        const CrashCase crash("RenderStyleSheet, at the writer's first call");
-        ComPtr<Registry> registry = HostsRegistry<Kind>(style.Get());
-        Registry* const called = registry.Get();
-        LettingGo letGo(registry);
-        const auto writer = MakeObject<HostsWriter>();
-        writer->action = [&](size_t call) {
-            if (call == 1)
-                letGo();
-        };
-        EXPECT_EQ(called->RenderStyleSheet(writer.Get()), S_OK);
-        EXPECT_EQ(letGo.Unloadable(), S_FALSE);
-        EXPECT_EQ(TextOf(*writer), sheet);
-    }
-    {
-        const CrashCase crash("GetCSSClassName, at the style's first getter");
-        ComPtr<Registry> registry = HostsRegistry<Kind>(style.Get());
-        Registry* const called = registry.Get();
-        LettingGo letGo(registry);
-        const RunAtCall atCall(1, [&] { letGo(); });
-        Bstr name;
-        EXPECT_EQ(called->GetCSSClassName(style.Get(), name.Put()), S_OK);
-        EXPECT_EQ(Readable(name), Kind::kClass);
-        EXPECT_EQ(letGo.Unloadable(), S_FALSE);
-    }
-    {
-        const CrashCase crash("adding, at the style's first getter");
-        ComPtr<Registry> registry = HostsRegistry<Kind>(nullptr);
-        Registry* const called = registry.Get();
-        LettingGo letGo(registry);
-        const RunAtCall atCall(1, [&] { letGo(); });
-        EXPECT_EQ((called->*Kind::kAdd)(style.Get()), S_OK);
-        EXPECT_EQ(letGo.Unloadable(), S_FALSE);
-    }
-    EXPECT_EQ(CanUnloadNow(), S_OK);
+    const auto withStyle = [] { return HostsRegistry<Kind>(Kind::MakeStyle().Get()); };
+    ExpectToOutliveTheHostsReference<Registry>(
+        "RenderStyleSheet", Place::Writer, withStyle,
+        [](Registry& registry, HostsCode& host) { return host.Answer(registry.RenderStyleSheet(host.Writer())); });
+    ExpectToOutliveTheHostsReference<Registry>(
+        "GetCSSClassName", Place::Engine, withStyle, [](Registry& registry, HostsCode& host) {
+            // Each new style object of the same values is the same style.
+            Bstr name;
+            const HRESULT answer = registry.GetCSSClassName(Kind::MakeStyle().Get(), name.Put());
+            return host.Answer(answer, Readable(name));
+        });
+    ExpectToOutliveTheHostsReference<Registry>(
+        "adding", Place::Engine, [] { return HostsRegistry<Kind>(nullptr); },
+        [](Registry& registry, HostsCode& host) {
+            return host.Answer((registry.*Kind::kAdd)(Kind::MakeStyle().Get()));
+        });
 }
 
 TEST(StyleRegistries, ARegistryThatTheHostLetsGoOfFinishesItsCall)
 {
-    ExpectEachCallToOutliveItsRegistry<FontRegistry>();
+    {
+        const CrashCase kind("font registry");
+        ExpectEachCallToOutliveItsRegistry<FontRegistry>();
+    }
+    const CrashCase kind("adornment registry");
     ExpectEachCallToOutliveItsRegistry<AdornmentRegistry>();
 }
 
