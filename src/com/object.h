@@ -26,12 +26,24 @@ __CRT_UUID_DECL(IFolvaneOwnObject, 0x4D8274C1, 0xADD1, 0x4942, 0x85, 0x41, 0x8E,
 
 namespace folvane {
 
-/// A host's object that wraps one of ours and passes on the questions it does not know answers the marker too, with
-/// our object behind it. So the marker counts only where it belongs to the very object asked.
+/// The interface `Marker`, which only the library's own objects answer, when `object` is one of them; else null.
+///
+/// A host's object that wraps one of ours and passes on the questions it does not know answers a marker too, with
+/// our object behind it. So a marker counts only where it belongs to the very object asked. An object that a host
+/// aggregates has the host's identity, so a class that can be aggregated refuses its marker then, as
+/// `IFolvaneOwnObject` is refused.
+template <class Marker>
+ComPtr<Marker> OwnInterface(IUnknown& object) noexcept
+{
+    auto marker = Query<Marker>(object);
+    if (!marker || Query<IUnknown>(marker) != Query<IUnknown>(object))
+        return nullptr;
+    return marker;
+}
+
 inline bool IsOwnObject(IUnknown& object) noexcept
 {
-    const auto marker = Query<IFolvaneOwnObject>(object);
-    return marker && Query<IUnknown>(marker) == Query<IUnknown>(object);
+    return static_cast<bool>(OwnInterface<IFolvaneOwnObject>(object));
 }
 
 /// Holds a reference to one of the library's own objects for as long as one of its methods runs. Every method that

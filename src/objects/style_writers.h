@@ -2,6 +2,7 @@
 
 // Ids, fonts, backgrounds and borders as attributes and styles of the element that is opened next.
 
+#include "com/object.h"
 #include "markup/markup.h"
 #include "styles/border_values.h"
 #include "styles/own_registries.h"
@@ -11,11 +12,15 @@
 namespace folvane {
 
 /// A registry of styles, and the library's own interface to it when it is one of the library's, asked for once
-/// for all the objects that a renderer writes.
+/// for all the objects that a renderer writes. A host's registry is asked through its COM interface, also where it
+/// passes the rest on to one of the library's.
 template <class Registry, class OwnClasses>
 struct StyleRegistry {
     StyleRegistry() = default;
-    explicit StyleRegistry(ComPtr<Registry> registry) : com(std::move(registry)), own(Query<OwnClasses>(com)) {}
+    explicit StyleRegistry(ComPtr<Registry> registry)
+        : com(std::move(registry)), own(com ? OwnInterface<OwnClasses>(*com) : nullptr)
+    {
+    }
 
     ComPtr<Registry> com;
     ComPtr<OwnClasses> own;

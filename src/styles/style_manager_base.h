@@ -54,22 +54,30 @@ public:
             AppendClassName(index, m_pageNumber, name);
     }
 
-    /// Writes the rules that were new since the last `Reset`; `writeDeclarations(key, out)` writes what stands
-    /// between the braces.
-    template <class DeclarationWriter>
-    void RenderStyleSheet(Markup& out, const DeclarationWriter& writeDeclarations)
+    /// Writes the rules that were new since the last `Reset`. `ruleFor(key)` takes what the rule needs and gives what
+    /// writes its declarations, `(Markup&)`, between the braces.
+    ///
+    /// A host's writer may add styles, call `Reset` or change the page number from inside any write, so each rule
+    /// is taken from the list afresh and copied before it is written. A style added meanwhile has its rule in this
+    /// sheet; after a `Reset` the walk ends, and what came after it waits for the next sheet.
+    template <class RuleFor>
+    void RenderStyleSheet(Markup& out, const RuleFor& ruleFor)
     {
-        for (const PendingRule& rule : m_pending) {
-            WideStringBuilder opening(L"    .");
+        const std::uint64_t resets = m_resets;
+        WideStringBuilder opening;
+        for (size_t next = 0; next < m_pending.size() && m_resets == resets; ++next) {
+            const PendingRule rule = m_pending[next];
+            const auto writeDeclarations = ruleFor(m_styles[rule.index]);
+            opening.Clear();
+            opening.Append(L"    .");
             AppendClassName(rule.index, rule.pageNumber, opening);
             opening.Append(L" {");
             out.Write(opening);
-            writeDeclarations(m_styles[rule.index], out);
+            writeDeclarations(out);
             out.Write(L"}");
             out.WriteLine();
-        }
-        for (const PendingRule& rule : m_pending)
             (*rule.rules)[rule.index] = RuleState::Written;
+        }
     }
 
     bool HasPendingRules() const noexcept { return !m_pending.empty(); }
@@ -77,6 +85,7 @@ public:
     /// A rule that never got written becomes pending again when its style is next added.
     void Reset() noexcept
     {
+        ++m_resets;
         for (const PendingRule& rule : m_pending) {
             RuleState& state = (*rule.rules)[rule.index];
             if (state == RuleState::Pending)
@@ -111,6 +120,7 @@ private:
     /// Of the current page number; null until a style is added under it.
     RuleStates* m_rules = nullptr;
     std::vector<PendingRule> m_pending;
+    std::uint64_t m_resets = 0;
 };
 
 } // namespace folvane

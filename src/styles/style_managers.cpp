@@ -23,12 +23,13 @@ FontKey KeyOf(const FontValues& font, size_t family) noexcept
             .size = font.size};
 }
 
-void WriteFontDeclarations(const FontKey& font, std::wstring_view family, Markup& out)
+/// `family` is encoded already.
+void WriteFontDeclarations(const FontKey& font, TerminatedText family, Markup& out)
 {
     out.WriteFontSizeStyle(L"font-size", static_cast<int>(font.size));
     if (IsColor(font.color))
         out.WriteStyleAttribute(L"color", ColorToHex(font.color));
-    out.WriteStyleAttribute(L"font-family", Join(Encoded{EncodeCssValue, family}));
+    out.WriteStyleAttribute(L"font-family", family);
     out.WriteStyleAttribute(L"font-weight", font.weight > FW_MEDIUM ? L"bold" : L"normal");
     if (font.italic)
         out.WriteStyleAttribute(L"font-style", L"italic");
@@ -92,8 +93,13 @@ void FontColorManager::AppendClassName(const FontValues& font, WideStringBuilder
 
 void FontColorManager::RenderStyleSheet(Markup& out)
 {
-    StyleManagerBase::RenderStyleSheet(
-        out, [&](const FontKey& font, Markup& rule) { WriteFontDeclarations(font, m_families[font.family], rule); });
+    // The set of families may grow while the rule is written, so the rule takes its family first.
+    WideStringBuilder family;
+    StyleManagerBase::RenderStyleSheet(out, [&](const FontKey& font) {
+        family.Clear();
+        EncodeCssValue(m_families[font.family], family);
+        return [&family, font](Markup& rule) { WriteFontDeclarations(font, family, rule); };
+    });
 }
 
 size_t FontColorManager::FindFamily(std::wstring_view family) const noexcept
@@ -105,7 +111,9 @@ AdornmentManager::AdornmentManager() : StyleManagerBase(L"ad") {}
 
 void AdornmentManager::RenderStyleSheet(Markup& out)
 {
-    StyleManagerBase::RenderStyleSheet(out, WriteAdornmentDeclarations);
+    StyleManagerBase::RenderStyleSheet(out, [](const BorderValues& border) {
+        return [border](Markup& rule) { WriteAdornmentDeclarations(border, rule); };
+    });
 }
 
 } // namespace folvane

@@ -48,7 +48,8 @@ public:
     void RenderStyleSheet(Markup& out);
 };
 
-/// The COM members that the two registries share.
+/// The COM members that the two registries share. Those that read a style or write through a writer call the
+/// host's code, which may let go of the registry.
 template <class Interface, class Style, class Manager, class OwnInterface>
 class StyleManagerImpl : public Dual<Interface>, public OwnInterface {
 public:
@@ -59,6 +60,7 @@ public:
         if (!style || !name)
             return E_POINTER;
         *name = nullptr;
+        const SelfReference self(static_cast<Interface*>(this));
         return ComBoundary(LOCALE_USER_DEFAULT, [&] {
             WideStringBuilder text;
             m_manager.AppendClassName(Values::Read(*style), text);
@@ -75,6 +77,7 @@ public:
     {
         if (!writer)
             return m_manager.HasPendingRules() ? E_POINTER : S_OK;
+        const SelfReference self(static_cast<Interface*>(this));
         Markup out(*writer);
         return ComBoundary(LOCALE_USER_DEFAULT, [&] { m_manager.RenderStyleSheet(out); });
     }
@@ -99,6 +102,14 @@ public:
             m_manager.AddStyle(Values::Read(*style));
     }
 
+protected:
+    /// `AddFontColor` or `AddAdornment`.
+    HRESULT AddStyleMember(Style* style) noexcept
+    {
+        const SelfReference self(static_cast<Interface*>(this));
+        return ComBoundary(LOCALE_USER_DEFAULT, [&] { AddStyle(style); });
+    }
+
 private:
     Manager m_manager;
 };
@@ -108,10 +119,7 @@ class COTVFontColorManager
 public:
     using InterfaceMap = Interfaces<IOTVFontColorManager, IFolvaneFontClasses>;
 
-    HRESULT AddFontColor(IOTVRuntimeFontColor* fontColor) noexcept override
-    {
-        return ComBoundary(LOCALE_USER_DEFAULT, [&] { AddStyle(fontColor); });
-    }
+    HRESULT AddFontColor(IOTVRuntimeFontColor* fontColor) noexcept override { return AddStyleMember(fontColor); }
 };
 
 class COTVAdornmentManager
@@ -120,10 +128,7 @@ class COTVAdornmentManager
 public:
     using InterfaceMap = Interfaces<IOTVAdornmentManager, ISupportErrorInfo, IFolvaneAdornmentClasses>;
 
-    HRESULT AddAdornment(IOTVRuntimeBorder* border) noexcept override
-    {
-        return ComBoundary(LOCALE_USER_DEFAULT, [&] { AddStyle(border); });
-    }
+    HRESULT AddAdornment(IOTVRuntimeBorder* border) noexcept override { return AddStyleMember(border); }
 };
 
 } // namespace folvane

@@ -107,6 +107,7 @@ private:
 
 HRESULT CStyleSheetManager::RenderStyleSheet(ITavirelHTMLTextWriter* writer) noexcept
 {
+    const SelfReference self(this);
     const HRESULT result = m_fontColors->RenderStyleSheet(writer);
     return FAILED(result) ? result : m_adornments->RenderStyleSheet(writer);
 }
@@ -115,6 +116,8 @@ HRESULT CStyleSheetManager::BuildStyleSheet(IUnknown* content) noexcept
 {
     if (!content)
         return S_OK;
+    // The engine is the host's code, which may let go of this manager while the walk goes through its registries.
+    const SelfReference self(this);
     m_fontColors->Reset();
     m_adornments->Reset();
     return ComBoundary(LOCALE_USER_DEFAULT, [&] {

@@ -43,4 +43,17 @@ private:
     std::function<void()> m_letGo;
 };
 
+/// Takes back the heap blocks that were freed last and fills them, as the host's next allocations would, so that a
+/// call that goes on in a freed object of the library reads the filling. They are freed again when this ends.
+class [[nodiscard]] RefilledHeap {
+public:
+    RefilledHeap();
+    RefilledHeap(const RefilledHeap&) = delete;
+    RefilledHeap& operator=(const RefilledHeap&) = delete;
+    ~RefilledHeap();
+
+private:
+    std::vector<void*> m_blocks;
+};
+
 } // namespace folvane::test

@@ -1,7 +1,7 @@
 // The members that every content renderer shares.
 
-#include "framework/wrapping.h"
 #include "support/rich_errors.h"
+#include "support/wrapping.h"
 
 #include "markup/device_info.h"
 

@@ -1,6 +1,6 @@
-#include "framework/wrapping.h"
 #include "support/event_sink.h"
 #include "support/rich_errors.h"
+#include "support/wrapping.h"
 
 #include "framework/object_events.h"
 #include "framework/render_base_impl.h"
