@@ -261,7 +261,7 @@ Case FireCall(std::string name, HRESULT (STDMETHODCALLTYPE IRenderObjectEventHel
                 };
                 call.library = helper;
             },
-            4};
+            6};
 }
 
 /// The renderer's connection point, which only the host holds.
@@ -328,7 +328,8 @@ HRESULT PutThroughDispatch(IDispatch& object, const wchar_t* name, IDispatch& va
 
 Case DispatchPutCall(std::string name, ComPtr<IDispatch> (*make)(), const wchar_t* property, size_t objectSize)
 {
-    return {std::move(name), objectSize, [=](Call& call) {
+    return {std::move(name), objectSize,
+            [=](Call& call) {
                 const auto object = make();
                 const auto value = Counted<HostsValue>(call);
                 call.make = [object = object.Get(), value = value.Get(), property] {
@@ -336,7 +337,27 @@ Case DispatchPutCall(std::string name, ComPtr<IDispatch> (*make)(), const wchar_
                 };
                 call.library = object;
                 call.handed.emplace_back(value->Identity());
-            }};
+            },
+            3};
+}
+
+/// Puts a host's object through dispatch where the member takes an object, which the type library asks for the
+/// member's interface.
+template <class Host>
+Case ObjectPutCall(std::string name, ComPtr<IDispatch> (*make)(), const wchar_t* property, size_t objectSize,
+                   size_t floor = 3)
+{
+    return {std::move(name), objectSize,
+            [=](Call& call) {
+                const auto object = make();
+                const auto host = Counted<Host>(call);
+                call.make = [object = object.Get(), host = host->Identity(), property] {
+                    return PutThroughDispatch(*object, property, *host);
+                };
+                call.library = object;
+                call.handed.emplace_back(host->Identity());
+            },
+            floor};
 }
 
 template <const CLSID& clsid>
@@ -353,7 +374,8 @@ ComPtr<IDispatch> MadeDevice()
 /// The device's set-up, with a host's object for the type of the browser's content.
 Case DeviceSetUpCall()
 {
-    return {"device InitWithoutRequest by dispatch", sizeof(ComObject<CTavirelReportDeviceInfo>), [](Call& call) {
+    return {"device InitWithoutRequest by dispatch", sizeof(ComObject<CTavirelReportDeviceInfo>),
+            [](Call& call) {
                 const auto device = MadeDevice();
                 const auto value = Counted<HostsValue>(call);
                 call.make = [device = device.Get(), value = value.Get()] {
@@ -372,7 +394,8 @@ Case DeviceSetUpCall()
                 };
                 call.library = device;
                 call.handed.emplace_back(value->Identity());
-            }};
+            },
+            3};
 }
 
 /// A renderer whose device, writer or style sheet manager is a host's that only the renderer holds. The call reaches
@@ -463,17 +486,17 @@ std::vector<Case> AllCalls()
              call.library = manager;
              call.handed.push_back(page);
          },
-         20},
+         90},
         {"style sheet manager RenderStyleSheet", kManager,
-         [](Call& call) { WriteRulesThroughHostsWriter(call, BuiltManager()); }, 20},
+         [](Call& call) { WriteRulesThroughHostsWriter(call, BuiltManager()); }, 75},
         {"font registry RenderStyleSheet", kRegistrySize<IOTVFontColorManager>,
-         [](Call& call) { WriteRulesThroughHostsWriter(call, BuiltRegistry<IOTVFontColorManager>()); }, 10},
+         [](Call& call) { WriteRulesThroughHostsWriter(call, BuiltRegistry<IOTVFontColorManager>()); }, 25},
         {"adornment registry RenderStyleSheet", kRegistrySize<IOTVAdornmentManager>,
-         [](Call& call) { WriteRulesThroughHostsWriter(call, BuiltRegistry<IOTVAdornmentManager>()); }, 10},
-        ClassNameCall<IOTVFontColorManager>("font registry GetCSSClassName", BoldFont, 5),
-        ClassNameCall<IOTVAdornmentManager>("adornment registry GetCSSClassName", SingleBorder, 5),
-        RegistryCall("font registry AddFontColor", &IOTVFontColorManager::AddFontColor, BoldFont, 5),
-        RegistryCall("adornment registry AddAdornment", &IOTVAdornmentManager::AddAdornment, SingleBorder, 5),
+         [](Call& call) { WriteRulesThroughHostsWriter(call, BuiltRegistry<IOTVAdornmentManager>()); }, 50},
+        ClassNameCall<IOTVFontColorManager>("font registry GetCSSClassName", BoldFont, 9),
+        ClassNameCall<IOTVAdornmentManager>("adornment registry GetCSSClassName", SingleBorder, 8),
+        RegistryCall("font registry AddFontColor", &IOTVFontColorManager::AddFontColor, BoldFont, 9),
+        RegistryCall("adornment registry AddAdornment", &IOTVAdornmentManager::AddAdornment, SingleBorder, 8),
         FireCall("event helper FireBeforeRenderObject", &IRenderObjectEventHelper::FireBeforeRenderObject),
         FireCall("event helper FireAfterRenderObject", &IRenderObjectEventHelper::FireAfterRenderObject),
         FireCall("event helper FireBeforeRenderObjectTag", &IRenderObjectEventHelper::FireBeforeRenderObjectTag),
@@ -503,7 +526,7 @@ std::vector<Case> AllCalls()
              call.make = Getter(call, point, &IConnectionPoint::EnumConnections);
              call.library = point;
          },
-         2},
+         6},
         {"connections Next", kEnumeratorSize,
          [](Call& call) {
              const auto connections = Connections(call);
@@ -537,17 +560,14 @@ std::vector<Case> AllCalls()
                         sizeof(ComObject<CExportDialogRenderer>)),
         DispatchPutCall("logon form CommandPrefix by dispatch", Made<CLSID_DatabaseLogonRenderer>, L"CommandPrefix",
                         sizeof(ComObject<CDatabaseLogonRenderer>)),
-        {"page renderer HTMLTextWriter by dispatch", kPage,
-         [](Call& call) {
-             const auto renderer = Create<IDispatch>(CLSID_ReportPageRenderer);
-             const auto writer = Counted<HostsWriter>(call);
-             call.make = [renderer = renderer.Get(), writer = writer.Get()] {
-                 return PutThroughDispatch(*renderer, L"HTMLTextWriter", *writer->Identity());
-             };
-             call.library = renderer;
-             call.handed.emplace_back(writer->Identity());
-         },
-         2},
+        ObjectPutCall<HostsWriter>("page renderer HTMLTextWriter by dispatch", Made<CLSID_ReportPageRenderer>,
+                                   L"HTMLTextWriter", kPage),
+        ObjectPutCall<HostsDevice>("credits renderer Device by dispatch", Made<CLSID_CreditsRenderer>, L"Device",
+                                   kCredits),
+        ObjectPutCall<HostsStyleSheetManager>("page renderer StyleSheetManager by dispatch",
+                                              Made<CLSID_ReportPageRenderer>, L"StyleSheetManager", kPage),
+        ObjectPutCall<HostsValue>("export dialog AvailableFormats by dispatch", Made<CLSID_ExportDialogRenderer>,
+                                  L"AvailableFormats", sizeof(ComObject<CExportDialogRenderer>), 1),
         SetterCall("page renderer put_Device", CLSID_ReportPageRenderer, kPage, &IReportRenderBase::put_Device),
         SetterCall("page renderer put_HTMLTextWriter", CLSID_ReportPageRenderer, kPage,
                    &IReportRenderBase::put_HTMLTextWriter),
@@ -593,14 +613,16 @@ std::vector<Case> AllCalls()
                  Require<IReportPageRenderer>(RendererWithHostsWriter(call, CLSID_ReportPageRenderer));
              call.make = Getter(call, renderer, &IReportPageRenderer::get_HtmlPageHeightInPixels);
              call.library = renderer;
-         }},
+         },
+         8},
         {"page renderer get_HtmlPageWidthInPixels", kPage,
          [](Call& call) {
              const auto renderer =
                  Require<IReportPageRenderer>(RendererWithHostsWriter(call, CLSID_ReportPageRenderer));
              call.make = Getter(call, renderer, &IReportPageRenderer::get_HtmlPageWidthInPixels);
              call.library = renderer;
-         }},
+         },
+         8},
         {"mobile renderer get_CanRenderStyleLink", sizeof(ComObject<CReportMobileRenderer>),
          [](Call& call) {
              const auto renderer = Require<IReportMobileRenderer>(
@@ -619,7 +641,8 @@ std::vector<Case> AllCalls()
              const auto renderer = RendererWithHostsDevice(call, CLSID_ReportPageRenderer, BrowserIE6Up, L"text/html");
              call.make = Getter(call, renderer, &IReportRenderBase::get_Device);
              call.library = renderer;
-         }},
+         },
+         3},
         {"credits renderer get_HTMLTextWriter", kCredits,
          [](Call& call) {
              const auto renderer = RendererWithHostsWriter(call, CLSID_CreditsRenderer);
@@ -631,7 +654,8 @@ std::vector<Case> AllCalls()
              const auto renderer = RendererWithHostsDevice(call, CLSID_CreditsRenderer, BrowserIE6Up, L"text/html");
              call.make = Getter(call, renderer, &IReportRenderBase::get_Device);
              call.library = renderer;
-         }},
+         },
+         3},
     };
     return calls;
 }
@@ -799,6 +823,7 @@ Outcome Sweep(const Case& which)
             outcome.faults.push_back(which.name + " without an action: " + wrong);
         outcome.calls = counted.Calls();
         outcome.hasMember = counted.HasMember();
+        std::cout << which.name << ": " << outcome.calls << " calls into the host's code." << std::endl;
     }
     for (const Action action : {Action::LetGo, Action::Replace, Action::Clear}) {
         if (action != Action::LetGo && !outcome.hasMember)
@@ -831,8 +856,8 @@ TEST_P(ReleasedInCall, KeepsWhatTheMethodStillUses)
     const Outcome outcome = Sweep(which);
     EXPECT_THAT(outcome.faults, testing::IsEmpty());
     EXPECT_GE(outcome.calls, which.floor);
-    std::cout << which.name << ": " << outcome.calls << " calls into the host's code, " << outcome.runs
-              << " runs, freed memory taken back in " << outcome.takenBack << ".\n";
+    std::cout << which.name << ": " << outcome.runs << " runs, the freed object's memory taken back in "
+              << outcome.takenBack << ".\n";
 }
 
 std::string NameOf(const testing::TestParamInfo<Case>& info)
