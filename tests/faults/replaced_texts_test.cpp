@@ -135,29 +135,6 @@ private:
     std::vector<TextProperty> m_properties;
 };
 
-const wchar_t* MimeTypeOf(ITavirelReportDeviceInfo& device)
-{
-    if (Get(device, &ITavirelReportDeviceInfo::get_IsCHTMLClient))
-        return L"text/chtml";
-    if (Get(device, &ITavirelReportDeviceInfo::get_IsWMLClient))
-        return L"text/vnd.wap.wml";
-    if (Get(device, &ITavirelReportDeviceInfo::get_IsSmartTagClient))
-        return L"text/tvsmarttag";
-    return L"text/html";
-}
-
-/// Says what the renderer's device says, so that the render goes the same way.
-ComObjectPtr<HostsDevice> CopyOfDevice(IReportRenderBase& renderer)
-{
-    const auto current = Get(renderer, &IReportRenderBase::get_Device);
-    auto device = MakeObject<HostsDevice>();
-    CheckHResult(device->InitWithoutRequest(Get(current, &ITavirelReportDeviceInfo::get_BrowserType),
-                                            Bstr(MimeTypeOf(*current)).Get(),
-                                            Get(current, &ITavirelReportDeviceInfo::get_IsHtmlUpLevel),
-                                            Get(current, &ITavirelReportDeviceInfo::get_IsPDAClient)));
-    return device;
-}
-
 /// Where the host's code runs.
 enum class Place { Engine, Writer, Device };
 

@@ -1,10 +1,11 @@
 #pragma once
 
-// Host objects that count the calls that the library makes into them, for the sweeps that act at each of those calls.
+// A host's writer and device, built on the library's code, that count the calls that the library makes into them and
+// can run the host's code at any of them; and any host object whose QueryInterface, AddRef and Release count too.
 
-#include "com/object.h"
 #include "markup/device_info.h"
 #include "markup/html_text_writer_object.h"
+#include "support/support.h"
 
 #include <functional>
 
@@ -92,7 +93,7 @@ public:
     // clang-format on
 };
 
-/// A host's device, which tells what the form's device told.
+/// A host's device.
 class HostsDevice : public CTavirelReportDeviceInfo, public CallCounter {
 public:
     // clang-format off
@@ -113,6 +114,9 @@ public:
 #undef FOLVANE_COUNTED
     // clang-format on
 };
+
+/// Says what the renderer's device says, so that the render goes the same way.
+ComObjectPtr<HostsDevice> CopyOfDevice(IReportRenderBase& renderer);
 
 /// A host's object of `Class` whose QueryInterface, AddRef and Release count as calls too.
 template <class Class>
@@ -162,6 +166,7 @@ private:
     ULONG m_references = 1;
 };
 
+/// Made as the library makes its own objects, with one reference for the caller.
 template <class Class>
 ComPtr<CountedObject<Class>> MakeCounted()
 {
