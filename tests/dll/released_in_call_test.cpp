@@ -421,7 +421,7 @@ ComPtr<IReportRenderBase> RendererWithHostsWriter(Call& call, REFCLSID clsid)
     return renderer;
 }
 
-ComPtr<IReportContentRenderer> RendererWithHostsManager(Call& call)
+ComPtr<IReportContentRenderer> WithHostsManager(Call& call)
 {
     const auto renderer = Create<IReportContentRenderer>(CLSID_ReportPageRenderer);
     CheckHResult(renderer->put_StyleSheetManager(Counted<HostsStyleSheetManager>(call).Get()));
@@ -446,6 +446,38 @@ std::function<HRESULT()> Getter(Call& call, const ComPtr<Interface>& object,
         }
         return result;
     };
+}
+
+template <class Interface, const CLSID& clsid>
+ComPtr<Interface> WithHostsWriter(Call& call)
+{
+    return Require<Interface>(RendererWithHostsWriter(call, clsid));
+}
+
+template <const CLSID& clsid>
+ComPtr<IReportRenderBase> WithHostsDevice(Call& call)
+{
+    return RendererWithHostsDevice(call, clsid, BrowserIE6Up, L"text/html");
+}
+
+ComPtr<IReportMobileRenderer> WithHostsWmlDevice(Call& call)
+{
+    return Require<IReportMobileRenderer>(
+        RendererWithHostsDevice(call, CLSID_ReportMobileRenderer, BrowserUnidentified, L"text/vnd.wap.wml"));
+}
+
+/// A getter of a renderer whose member is the host's.
+template <class Interface, class Out>
+Case GetterCall(std::string name, size_t objectSize, ComPtr<Interface> (*make)(Call&),
+                HRESULT (STDMETHODCALLTYPE Interface::*get)(Out*), size_t floor = 1)
+{
+    return {std::move(name), objectSize,
+            [=](Call& call) {
+                const auto object = make(call);
+                call.make = Getter(call, object, get);
+                call.library = object;
+            },
+            floor};
 }
 
 /// Sets a host's device or writer in place of another host's, which only the renderer holds.
@@ -576,7 +608,7 @@ std::vector<Case> AllCalls()
                    &IReportRenderBase::put_HTMLTextWriter),
         {"page renderer put_StyleSheetManager", kPage,
          [](Call& call) {
-             const auto renderer = RendererWithHostsManager(call);
+             const auto renderer = WithHostsManager(call);
              const auto next = Counted<HostsStyleSheetManager>(call);
              call.make = [renderer = renderer.Get(), next = next.Get()] {
                  return renderer->put_StyleSheetManager(next);
@@ -595,67 +627,27 @@ std::vector<Case> AllCalls()
              call.handed.emplace_back(next->Identity());
          },
          2},
-        {"page renderer get_FontColorManager", kPage,
-         [](Call& call) {
-             const auto renderer = RendererWithHostsManager(call);
-             call.make = Getter(call, renderer, &IReportContentRenderer::get_FontColorManager);
-             call.library = renderer;
-         }},
-        {"page renderer get_AdornmentManager", kPage,
-         [](Call& call) {
-             const auto renderer = RendererWithHostsManager(call);
-             call.make = Getter(call, renderer, &IReportContentRenderer::get_AdornmentManager);
-             call.library = renderer;
-         }},
-        {"page renderer get_HtmlPageHeightInPixels", kPage,
-         [](Call& call) {
-             const auto renderer =
-                 Require<IReportPageRenderer>(RendererWithHostsWriter(call, CLSID_ReportPageRenderer));
-             call.make = Getter(call, renderer, &IReportPageRenderer::get_HtmlPageHeightInPixels);
-             call.library = renderer;
-         },
-         8},
-        {"page renderer get_HtmlPageWidthInPixels", kPage,
-         [](Call& call) {
-             const auto renderer =
-                 Require<IReportPageRenderer>(RendererWithHostsWriter(call, CLSID_ReportPageRenderer));
-             call.make = Getter(call, renderer, &IReportPageRenderer::get_HtmlPageWidthInPixels);
-             call.library = renderer;
-         },
-         8},
-        {"mobile renderer get_CanRenderStyleLink", sizeof(ComObject<CReportMobileRenderer>),
-         [](Call& call) {
-             const auto renderer = Require<IReportMobileRenderer>(
-                 RendererWithHostsDevice(call, CLSID_ReportMobileRenderer, BrowserUnidentified, L"text/vnd.wap.wml"));
-             call.make = Getter(call, renderer, &IReportMobileRenderer::get_CanRenderStyleLink);
-             call.library = renderer;
-         }},
-        {"page renderer get_HTMLTextWriter", kPage,
-         [](Call& call) {
-             const auto renderer = RendererWithHostsWriter(call, CLSID_ReportPageRenderer);
-             call.make = Getter(call, renderer, &IReportRenderBase::get_HTMLTextWriter);
-             call.library = renderer;
-         }},
-        {"page renderer get_Device", kPage,
-         [](Call& call) {
-             const auto renderer = RendererWithHostsDevice(call, CLSID_ReportPageRenderer, BrowserIE6Up, L"text/html");
-             call.make = Getter(call, renderer, &IReportRenderBase::get_Device);
-             call.library = renderer;
-         },
-         3},
-        {"credits renderer get_HTMLTextWriter", kCredits,
-         [](Call& call) {
-             const auto renderer = RendererWithHostsWriter(call, CLSID_CreditsRenderer);
-             call.make = Getter(call, renderer, &IReportRenderBase::get_HTMLTextWriter);
-             call.library = renderer;
-         }},
-        {"credits renderer get_Device", kCredits,
-         [](Call& call) {
-             const auto renderer = RendererWithHostsDevice(call, CLSID_CreditsRenderer, BrowserIE6Up, L"text/html");
-             call.make = Getter(call, renderer, &IReportRenderBase::get_Device);
-             call.library = renderer;
-         },
-         3},
+        GetterCall("page renderer get_FontColorManager", kPage, WithHostsManager,
+                   &IReportContentRenderer::get_FontColorManager),
+        GetterCall("page renderer get_AdornmentManager", kPage, WithHostsManager,
+                   &IReportContentRenderer::get_AdornmentManager),
+        GetterCall("page renderer get_HtmlPageHeightInPixels", kPage,
+                   WithHostsWriter<IReportPageRenderer, CLSID_ReportPageRenderer>,
+                   &IReportPageRenderer::get_HtmlPageHeightInPixels, 8),
+        GetterCall("page renderer get_HtmlPageWidthInPixels", kPage,
+                   WithHostsWriter<IReportPageRenderer, CLSID_ReportPageRenderer>,
+                   &IReportPageRenderer::get_HtmlPageWidthInPixels, 8),
+        GetterCall("mobile renderer get_CanRenderStyleLink", sizeof(ComObject<CReportMobileRenderer>),
+                   WithHostsWmlDevice, &IReportMobileRenderer::get_CanRenderStyleLink),
+        GetterCall("page renderer get_HTMLTextWriter", kPage,
+                   WithHostsWriter<IReportRenderBase, CLSID_ReportPageRenderer>,
+                   &IReportRenderBase::get_HTMLTextWriter),
+        GetterCall("page renderer get_Device", kPage, WithHostsDevice<CLSID_ReportPageRenderer>,
+                   &IReportRenderBase::get_Device, 3),
+        GetterCall("credits renderer get_HTMLTextWriter", kCredits,
+                   WithHostsWriter<IReportRenderBase, CLSID_CreditsRenderer>, &IReportRenderBase::get_HTMLTextWriter),
+        GetterCall("credits renderer get_Device", kCredits, WithHostsDevice<CLSID_CreditsRenderer>,
+                   &IReportRenderBase::get_Device, 3),
     };
     return calls;
 }
