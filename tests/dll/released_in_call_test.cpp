@@ -20,6 +20,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <optional>
 #include <sstream>
 #include <tuple>
@@ -720,6 +721,9 @@ public:
     Run(const Case& which, Action action, size_t at) : m_case(which), m_action(action), m_at(at)
     {
         m_case.prepare(m_call);
+        // The credits renderer keeps a lock of its own, since hosts may share it between threads.
+        if (m_at == 0 && Query<ICreditsRenderer>(m_call.library))
+            m_sharedRenderer = Query<IReportRenderBase>(m_call.library).Get();
         m_armed = true;
         for (CallCounter* counter : m_call.counters)
             counter->action = [this](size_t) { OnHostsCall(); };
@@ -749,7 +753,10 @@ public:
                 m_calls = engineCalls->Hits();
         }
         m_armed = false;
+        m_otherThreads.clear();
         std::ostringstream wrong;
+        if (m_lockedOut)
+            wrong << "another thread could not read a property while the host's code ran; ";
         if (FAILED(result)) {
             ComPtr<IErrorInfo> error;
             if (GetErrorInfo(0, error.Put()) != S_OK || GetOr(error, &IErrorInfo::GetDescription).empty())
@@ -775,9 +782,25 @@ private:
     {
         if (!m_armed)
             return;
+        if (m_sharedRenderer)
+            ReadFromAnotherThread();
         ++m_calls;
         if (m_calls == m_at)
             Act();
+    }
+
+    /// A lock of the library's that is held while the host's code runs keeps out a host's other threads, and any
+    /// of them that the host's code waits for.
+    void ReadFromAnotherThread()
+    {
+        auto read = std::async(std::launch::async, [renderer = m_sharedRenderer] {
+            int resolution = 0;
+            return renderer->get_ScreenResolution(&resolution);
+        });
+        if (read.wait_for(std::chrono::milliseconds(500)) == std::future_status::timeout)
+            m_lockedOut = true;
+        // Finishes once the lock is free again.
+        m_otherThreads.push_back(std::move(read));
     }
 
     void Act()
@@ -803,6 +826,9 @@ private:
     std::optional<TakenBack> m_takenBack;
     bool m_tookBack = false;
     HRESULT m_unloadableInside = S_FALSE;
+    IReportRenderBase* m_sharedRenderer = nullptr;
+    std::vector<std::future<HRESULT>> m_otherThreads;
+    bool m_lockedOut = false;
 };
 
 Outcome Sweep(const Case& which)
