@@ -193,14 +193,16 @@ Case RegistryCall(std::string name, HRESULT (STDMETHODCALLTYPE Registry::*method
             floor};
 }
 
+/// Asks for the class name of a host's style that the registry holds.
 template <class Registry, class Style>
-Case ClassNameCall(std::string name, ComPtr<Style> (*make)(), size_t floor)
+Case ClassNameCall(std::string name, HRESULT (STDMETHODCALLTYPE Registry::*add)(Style*), ComPtr<Style> (*make)(),
+                   size_t floor)
 {
     return {std::move(name), kRegistrySize<Registry>,
             [=](Call& call) {
                 const auto registry = BuiltRegistry<Registry>();
                 const auto style = make();
-                CheckHResult(registry->GetCSSClassName(style.Get(), Bstr().Put()));
+                CheckHResult((registry.Get()->*add)(style.Get()));
                 call.make = [object = registry.Get(), style = style.Get(), &call] {
                     Bstr name;
                     const HRESULT result = object->GetCSSClassName(style, name.Put());
@@ -313,7 +315,7 @@ struct SizedEntry {
 };
 constexpr size_t kEnumeratorSize = sizeof(ComObject<Enumerator<IEnumConnections, CONNECTDATA, SizedEntry>>);
 
-/// Puts a host's object through dispatch where the member takes a text or a number, as a script may.
+/// Puts a host's object through dispatch, as a script does.
 HRESULT PutThroughDispatch(IDispatch& object, const wchar_t* name, IDispatch& value)
 {
     DISPID member = DISPID_UNKNOWN;
@@ -327,6 +329,7 @@ HRESULT PutThroughDispatch(IDispatch& object, const wchar_t* name, IDispatch& va
                          nullptr);
 }
 
+/// A member that takes a text or a number, given a host's object: the type library asks for its default value.
 Case DispatchPutCall(std::string name, ComPtr<IDispatch> (*make)(), const wchar_t* property, size_t objectSize)
 {
     return {std::move(name), objectSize,
@@ -526,8 +529,8 @@ std::vector<Case> AllCalls()
          [](Call& call) { WriteRulesThroughHostsWriter(call, BuiltRegistry<IOTVFontColorManager>()); }, 25},
         {"adornment registry RenderStyleSheet", kRegistrySize<IOTVAdornmentManager>,
          [](Call& call) { WriteRulesThroughHostsWriter(call, BuiltRegistry<IOTVAdornmentManager>()); }, 50},
-        ClassNameCall<IOTVFontColorManager>("font registry GetCSSClassName", BoldFont, 9),
-        ClassNameCall<IOTVAdornmentManager>("adornment registry GetCSSClassName", SingleBorder, 8),
+        ClassNameCall("font registry GetCSSClassName", &IOTVFontColorManager::AddFontColor, BoldFont, 9),
+        ClassNameCall("adornment registry GetCSSClassName", &IOTVAdornmentManager::AddAdornment, SingleBorder, 8),
         RegistryCall("font registry AddFontColor", &IOTVFontColorManager::AddFontColor, BoldFont, 9),
         RegistryCall("adornment registry AddAdornment", &IOTVAdornmentManager::AddAdornment, SingleBorder, 8),
         FireCall("event helper FireBeforeRenderObject", &IRenderObjectEventHelper::FireBeforeRenderObject),
