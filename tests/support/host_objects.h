@@ -1,7 +1,7 @@
 #pragma once
 
-// A host's writer and device, built on the library's code, that count the calls that a render makes into them and
-// can run the host's code at any of them.
+// A host's writer and device, built on the library's code, that count the calls that the library makes into them and
+// can run the host's code at any of them; and any host object whose QueryInterface, AddRef and Release count too.
 
 #include "markup/device_info.h"
 #include "markup/html_text_writer_object.h"
@@ -11,18 +11,43 @@
 
 namespace folvane::test {
 
-/// Counts the calls of a host's object, and hands each count to the host's action.
-struct CallCounter {
-    void Call()
+/// Counts the calls of a host's object, and hands each count to the host's action. The host's object notices when
+/// the action frees it: a caller must hold a reference to the object that it calls.
+class CallCounter {
+public:
+    CallCounter() = default;
+    CallCounter(const CallCounter&) = delete;
+    CallCounter& operator=(const CallCounter&) = delete;
+    ~CallCounter()
     {
-        if (action)
-            action(++calls);
-        else
-            ++calls;
+        if (m_answering > 0)
+            ++t_freedWhileAnswering;
     }
+
+    /// False when the action freed a host's object that was answering: the call then touches nothing more.
+    [[nodiscard]] bool Call()
+    {
+        ++calls;
+        if (!action)
+            return true;
+        const size_t freedBefore = t_freedWhileAnswering;
+        ++m_answering;
+        action(calls);
+        if (t_freedWhileAnswering != freedBefore)
+            return false;
+        --m_answering;
+        return true;
+    }
+
+    /// How many host objects of this thread were freed while one of their methods ran.
+    static size_t FreedWhileAnswering() noexcept { return t_freedWhileAnswering; }
 
     size_t calls = 0;
     std::function<void(size_t call)> action;
+
+private:
+    static inline thread_local size_t t_freedWhileAnswering = 0;
+    int m_answering = 0;
 };
 
 /// A host's writer, built on the library's but not passing for it.
@@ -32,7 +57,8 @@ public:
 
     // clang-format off
 #define FOLVANE_COUNTED(name, parameters, arguments) \
-    HRESULT name parameters noexcept override { Call(); return CTavirelHTMLTextWriter::name arguments; }
+    HRESULT name parameters noexcept override \
+        { return Call() ? CTavirelHTMLTextWriter::name arguments : RPC_E_DISCONNECTED; }
     FOLVANE_COUNTED(ToString, (BSTR* text), (text))
     FOLVANE_COUNTED(Reset, (), ())
     FOLVANE_COUNTED(get_OutputSchema, (TavirelHtmlOutputSchema* schema), (schema))
@@ -72,7 +98,8 @@ class HostsDevice : public CTavirelReportDeviceInfo, public CallCounter {
 public:
     // clang-format off
 #define FOLVANE_COUNTED(name, Type) \
-    HRESULT name(Type* out) noexcept override { Call(); return CTavirelReportDeviceInfo::name(out); }
+    HRESULT name(Type* out) noexcept override \
+        { return Call() ? CTavirelReportDeviceInfo::name(out) : RPC_E_DISCONNECTED; }
     FOLVANE_COUNTED(get_BrowserType, BrowserType)
     FOLVANE_COUNTED(get_IsHtmlUpLevel, VARIANT_BOOL)
     FOLVANE_COUNTED(get_IsPDAClient, VARIANT_BOOL)
@@ -90,5 +117,63 @@ public:
 
 /// Says what the renderer's device says, so that the render goes the same way.
 ComObjectPtr<HostsDevice> CopyOfDevice(IReportRenderBase& renderer);
+
+/// A host's object of `Class` whose QueryInterface, AddRef and Release count as calls too.
+template <class Class>
+class CountedObject final : private ModuleLock, public Class {
+public:
+    ~CountedObject()
+    {
+        if constexpr (requires { this->FinalRelease(); })
+            this->FinalRelease();
+    }
+
+    using Default = typename Class::InterfaceMap::DefaultInterface;
+
+    /// The object's identity, and with a dual interface its IDispatch.
+    Default* Identity() noexcept { return this; }
+
+    HRESULT QueryInterface(REFIID iid, void** out) noexcept override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        if (!this->Call())
+            return E_NOINTERFACE;
+        *out = iid == __uuidof(IUnknown) ? Identity() : Class::InterfaceMap::Find(this, iid);
+        if (!*out)
+            return E_NOINTERFACE;
+        ++m_references;
+        return S_OK;
+    }
+    /// A careful host counts the reference before its code runs, and lets go of it after.
+    ULONG AddRef() noexcept override
+    {
+        const ULONG references = ++m_references;
+        return this->Call() ? references : 0;
+    }
+    ULONG Release() noexcept override
+    {
+        if (!this->Call())
+            return 0;
+        const ULONG remaining = --m_references;
+        if (remaining == 0)
+            delete this;
+        return remaining;
+    }
+
+private:
+    ULONG m_references = 1;
+};
+
+/// Made as the library makes its own objects, with one reference for the caller.
+template <class Class>
+ComPtr<CountedObject<Class>> MakeCounted()
+{
+    auto object = ComPtr<CountedObject<Class>>::Adopt(new CountedObject<Class>);
+    if constexpr (requires { object->FinalConstruct(); })
+        CheckHResult(object->FinalConstruct());
+    return object;
+}
 
 } // namespace folvane::test
