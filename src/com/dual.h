@@ -1,5 +1,7 @@
 #pragma once
 
+#include "com/object.h"
+
 #include <windows.h>
 
 #include <oaidl.h>
@@ -32,9 +34,12 @@ public:
     {
         return detail::GetIDsOfNames(__uuidof(Interface), names, count, ids);
     }
+    /// To convert an argument that is an object of the host's, the type library asks it for its value, and that
+    /// question may let go of the host's last reference to this object.
     HRESULT Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
                    EXCEPINFO* exception, UINT* badArgument) noexcept override
     {
+        const SelfReference self(static_cast<Interface*>(this));
         return detail::Invoke(__uuidof(Interface), static_cast<Interface*>(this), member, flags, parameters, result,
                               exception, badArgument);
     }

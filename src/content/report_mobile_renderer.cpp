@@ -10,6 +10,8 @@ HRESULT CReportMobileRenderer::get_CanRenderStyleLink(VARIANT_BOOL* out) noexcep
     if (!out)
         return E_POINTER;
     *out = VARIANT_TRUE;
+    // A host's device may let go of the host's last reference to the renderer from inside its answer.
+    const SelfReference self(static_cast<IReportMobileRenderer*>(this));
     return ComBoundary(ProductLCID(), [&] { *out = ToVariantBool(IsWmlClient()); });
 }
 

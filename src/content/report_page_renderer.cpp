@@ -36,7 +36,10 @@ HRESULT CReportPageRenderer::ToZoomedPixels(long twips, long* pixels) noexcept
 {
     if (!pixels)
         return E_INVALIDARG;
-    const ComPtr<ITavirelHTMLTextWriter>& writer = Properties().writer;
+    // A host's writer may replace or clear itself, or let go of the host's last reference to the renderer, from
+    // inside any of its calls.
+    const SelfReference self(static_cast<IReportPageRenderer*>(this));
+    const ComPtr<ITavirelHTMLTextWriter> writer = Properties().writer;
     if (!Query<ITavirelHTMLTextWriterPort>(writer))
         return E_FAIL;
     return ComBoundary(ProductLCID(),

@@ -10,6 +10,8 @@ namespace folvane {
 
 HRESULT CExportDialogRenderer::put_AvailableFormats(IDispatch* formats) noexcept
 {
+    // The host's formats may let go of the host's last reference to the dialog from inside their AddRef and Release.
+    const SelfReference self(static_cast<IExportDialogRenderer*>(this));
     return Store(m_availableFormats, formats);
 }
 

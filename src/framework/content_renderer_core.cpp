@@ -7,16 +7,19 @@
 
 namespace folvane {
 
+// A host's manager may replace itself from inside its answer.
 ComPtr<IOTVFontColorManager> ContentRendererCore::FontColorRegistry() const
 {
-    if (!m_content.styleSheetManager)
+    const ComPtr<IStyleSheetManager> manager = m_content.styleSheetManager;
+    if (!manager)
         return nullptr;
-    return Get(m_content.styleSheetManager, &IStyleSheetManager::getFontColorManager);
+    return Get(manager, &IStyleSheetManager::getFontColorManager);
 }
 
 ComPtr<IOTVAdornmentManager> ContentRendererCore::AdornmentRegistry() const noexcept
 {
-    return GetOr(m_content.styleSheetManager, &IStyleSheetManager::getAdornmentManager);
+    const ComPtr<IStyleSheetManager> manager = m_content.styleSheetManager;
+    return GetOr(manager, &IStyleSheetManager::getAdornmentManager);
 }
 
 const std::wstring& ContentRendererCore::BuildGraphDrilldownFunctionName()
@@ -30,7 +33,7 @@ Bstr ContentRendererCore::AddOnScript()
 {
     return NamedStep(L"AddOnScript failed", ProductLCID(), [&] {
         // Renderers that share a style sheet manager share a web page, where one script serves them all.
-        const ComPtr<IStyleSheetManager>& manager = m_content.styleSheetManager;
+        const ComPtr<IStyleSheetManager> manager = m_content.styleSheetManager;
         const bool isFirstOnPage = !manager || GetOr(manager, &IStyleSheetManager::get_FirstStyleSheet);
         if (OutputSchema() != TavirelHtmlOutputSchema_Html40 || !isFirstOnPage || Properties().commandPrefix.empty())
             return Bstr();

@@ -31,16 +31,20 @@ public:
     HRESULT get_ImageFilePrefix(BSTR* out) noexcept override { return CopyTextOut(Content().imageFilePrefix, out); }
     HRESULT put_ImageFilePrefix(BSTR prefix) noexcept override { return Store(Content().imageFilePrefix, prefix); }
 
+    // A host's manager may let go of the host's last reference to the renderer from inside any of its calls.
     HRESULT put_StyleSheetManager(IStyleSheetManager* manager) noexcept override
     {
+        const SelfReference self(static_cast<Interface*>(this));
         return Store(Content().styleSheetManager, manager);
     }
     HRESULT get_FontColorManager(IOTVFontColorManager** out) noexcept override
     {
+        const SelfReference self(static_cast<Interface*>(this));
         return ComputeOut(this->ProductLCID(), out, [&] { return this->FontColorRegistry(); });
     }
     HRESULT get_AdornmentManager(IOTVAdornmentManager** out) noexcept override
     {
+        const SelfReference self(static_cast<Interface*>(this));
         return CopyOut(this->AdornmentRegistry(), out);
     }
 

@@ -14,7 +14,7 @@ void WriteIfAny(const Bstr& text, Markup& out)
 
 } // namespace
 
-ITavirelHTMLTextWriter& RendererCore::Writer()
+ITavirelHTMLTextWriter& RendererCore::HeldWriter()
 {
     if (!m_properties.writer) {
         const Markup created(OutputSchema(), L" ");
@@ -40,7 +40,7 @@ HRESULT RendererCore::RunPipeline(IUnknown* content, BSTR* markup) noexcept
     if (!content || !markup)
         return E_POINTER;
     return ComBoundary(ProductLCID(), [&] {
-        Markup out(Writer());
+        Markup out(*Writer());
         RenderAll(*content, out);
         *markup = Get(out.Writer(), &ITavirelHTMLTextWriter::ToString).Detach();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "com/get.h"
+#include "com/property.h"
 #include "framework/event_helper.h"
 #include "markup/markup.h"
 
@@ -36,21 +37,37 @@ public:
     LCID ContentLCID() const noexcept { return m_properties.contentLCID; }
     TavirelHtmlOutputSchema OutputSchema() const noexcept { return m_properties.outputSchema; }
 
-    /// The host's, or one made and set up on first use. Later changes of the properties do not reach it.
-    ITavirelHTMLTextWriter& Writer();
-
-    /// The host's, or on first use one for an unidentified browser.
-    /// Renderers keep no lock of their own and rely on their host to call each from one thread at a time.
-    struct NoLock {};
-    NoLock LockState() const noexcept { return {}; }
-
-    ITavirelReportDeviceInfo& Device() { return m_properties.device ? *m_properties.device : CreateDefaultDevice(); }
+    /// The host's writer, or one made and set up on first use. Later changes of the properties do not reach it.
+    /// The host may replace or clear it from inside any call into its code, so a call into it goes through a
+    /// reference of its own: take one for the calls of a container's objects, not one for each object.
+    ComPtr<ITavirelHTMLTextWriter> Writer() { return &HeldWriter(); }
+    /// The host's device, or on first use one for an unidentified browser; held for its calls as the writer is.
+    ComPtr<ITavirelReportDeviceInfo> Device() { return &HeldDevice(); }
     BrowserType Browser(Position where = Position::current())
     {
         return Get(Device(), &ITavirelReportDeviceInfo::get_BrowserType, where);
     }
 
+    /// Renderers keep no lock of their own and rely on their host to call each from one thread at a time.
+    struct NoLock {};
+    NoLock LockState() const noexcept { return {}; }
+
+    /// Puts the host's `value` in the place of `field`; while a render runs, the old one stays until the outermost
+    /// render ends.
+    template <class Interface>
+    HRESULT StoreObject(ComPtr<Interface>& field, Interface* value) noexcept
+    {
+        return Store(field, value);
+    }
+
 protected:
+    /// The member itself, made first where there is none. Good only until the host's code runs next.
+    ITavirelHTMLTextWriter& HeldWriter();
+    ITavirelReportDeviceInfo& HeldDevice()
+    {
+        return m_properties.device ? *m_properties.device : CreateDefaultDevice();
+    }
+
     HRESULT RunPipeline(IUnknown* content, BSTR* markup) noexcept;
     /// A host's object may keep an uncounted pointer to the renderer and use it while it is being released.
     void FinalRelease() noexcept;
@@ -71,6 +88,28 @@ private:
     void FireAndClose(EventId event, const VARIANT_BOOL& isTagOpen, Markup& out);
 
     RenderProperties m_properties;
+};
+
+/// The renderer's device for the objects of one container, which ask it in turn: one reference for all of their
+/// calls, taken at the first. A device that a sink sets meanwhile serves the next container.
+class ContainerDevice {
+public:
+    explicit ContainerDevice(RendererCore& renderer) noexcept : m_renderer(renderer) {}
+
+    ITavirelReportDeviceInfo& operator*()
+    {
+        if (!m_device) [[unlikely]]
+            m_device = m_renderer.Device();
+        return *m_device;
+    }
+    BrowserType Browser(Position where = Position::current())
+    {
+        return Get(**this, &ITavirelReportDeviceInfo::get_BrowserType, where);
+    }
+
+private:
+    RendererCore& m_renderer;
+    ComPtr<ITavirelReportDeviceInfo> m_device;
 };
 
 } // namespace folvane

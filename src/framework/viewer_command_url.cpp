@@ -10,8 +10,8 @@ bool IsScriptLink(std::wstring_view link) noexcept
     return EqualsIgnoringAsciiCase(TrimSpaces(link, L" \t\r\n").substr(0, kScheme.size()), kScheme);
 }
 
-ViewerCommandUrl::ViewerCommandUrl(RendererCore& renderer)
-    : ViewerCommandUrl(renderer.Properties().commandPrefix, renderer.Properties().commandSuffix, renderer.Browser())
+ViewerCommandUrl::ViewerCommandUrl(RendererCore& renderer, BrowserType browser) noexcept
+    : ViewerCommandUrl(renderer.Properties().commandPrefix, renderer.Properties().commandSuffix, browser)
 {
 }
 

@@ -38,8 +38,8 @@ enum class ValueEncoding {
 class ViewerCommandUrl {
 public:
     /// Borrows the renderer's prefix and suffix, which stay alive until the render ends, also when a host replaces
-    /// them meanwhile.
-    explicit ViewerCommandUrl(RendererCore& renderer);
+    /// them meanwhile. The browser comes from the device that the caller holds for its container.
+    ViewerCommandUrl(RendererCore& renderer, BrowserType browser) noexcept;
     ViewerCommandUrl(std::wstring_view prefix, std::wstring_view suffix, BrowserType browser) noexcept;
 
     ViewerCommandUrl& Add(std::wstring_view key, std::wstring_view value, ValueEncoding encoding);

@@ -99,7 +99,7 @@ void BoxObjectRenderer::Render(IReportBoxObject& box, const TwipsRect& page, Mar
 
 TwipsRect BoxObjectRenderer::AdjustSizeForBorder(TwipsRect area, IReportBoxObject& box)
 {
-    if (Get(box, &IReportBoxObject::get_LineStyle) == ReportLineStyle_None || m_renderer.Browser() == BrowserIE6Up)
+    if (Get(box, &IReportBoxObject::get_LineStyle) == ReportLineStyle_None || m_device.Browser() == BrowserIE6Up)
         return area;
     const Twips border = DrawnWidth(VisibleWidth(Get(box, &IReportBoxObject::get_LineWidth)),
                                     m_renderer.Content().zoomFactor, m_renderer.Properties().screenResolution);
@@ -119,7 +119,7 @@ void BoxObjectRenderer::RenderElement(IReportBoxObject& box, const TwipsRect& ar
     out.RenderElement(TavirelHtmlTextWriterTag_Div, [&] {
         out.WriteAttributeInPixels(TavirelHtmlTextWriterAttribute_Width, area.width - inset);
         out.WriteAttributeInPixels(TavirelHtmlTextWriterAttribute_Height, area.height - inset);
-        RenderSpacerTable(m_renderer.Browser() == BrowserUnidentified, out);
+        RenderSpacerTable(m_device.Browser() == BrowserUnidentified, out);
     });
     out.WriteLine();
 }

@@ -8,7 +8,10 @@ namespace folvane {
 /// Draws a box of a page as an element with border and fill, after its shadow. Only for the page renderer.
 class BoxObjectRenderer {
 public:
-    explicit BoxObjectRenderer(ContentRendererCore& renderer) noexcept : m_renderer(renderer), m_events(renderer) {}
+    explicit BoxObjectRenderer(ContentRendererCore& renderer) noexcept
+        : m_renderer(renderer), m_events(renderer), m_device(renderer)
+    {
+    }
 
     void Render(IReportBoxObject& box, const TwipsRect& page, Markup& out);
 
@@ -19,6 +22,7 @@ private:
 
     ContentRendererCore& m_renderer;
     ObjectEvents m_events;
+    ContainerDevice m_device;
 };
 
 } // namespace folvane

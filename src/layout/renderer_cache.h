@@ -13,7 +13,9 @@ std::unique_ptr<ReportObjectRenderer> CreateRenderer(RendererKind kind, ContentR
 /// The object renderers of one container, one for each kind, made on first use.
 class ReportObjectRendererCache {
 public:
-    explicit ReportObjectRendererCache(ContentRendererCore& renderer) noexcept : m_renderer(renderer) {}
+    explicit ReportObjectRendererCache(ContentRendererCore& renderer) noexcept : m_renderer(renderer), m_device(renderer)
+    {
+    }
 
     ReportObjectRenderer& GetRenderer(RendererKind kind)
     {
@@ -23,7 +25,7 @@ public:
     }
     ReportObjectRenderer& GetRendererFor(IReportObject& object)
     {
-        return GetRenderer(GetRendererKind(object, m_renderer));
+        return GetRenderer(GetRendererKind(object, m_renderer, m_device.Browser()));
     }
 
     void Render(IReportObject& object, const Placement& placement, Markup& out)
@@ -33,6 +35,7 @@ public:
 
 private:
     ContentRendererCore& m_renderer;
+    ContainerDevice m_device;
     std::array<std::unique_ptr<ReportObjectRenderer>, kRendererKindCount> m_slots;
 };
 

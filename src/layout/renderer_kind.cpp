@@ -53,9 +53,9 @@ bool IsDrilldownGraph(IReportObject& graph, ContentRendererCore& renderer)
 
 } // namespace
 
-RendererKind GetRendererKind(IReportObject& object, ContentRendererCore& renderer)
+RendererKind GetRendererKind(IReportObject& object, ContentRendererCore& renderer, BrowserType browser)
 {
-    const Output output{renderer.OutputSchema(), renderer.Browser(), renderer.Role() == ContentRole::Page};
+    const Output output{renderer.OutputSchema(), browser, renderer.Role() == ContentRole::Page};
     switch (GetOr(object, &IReportObject::get_Kind)) {
     case ReportObjectKind_Field:
     case ReportObjectKind_GridField:

@@ -39,6 +39,6 @@ enum RendererKind {
 constexpr size_t kRendererKindCount = RendererKind_Flash + 1;
 
 /// By the object's kind, the output schema, the browser and the kind of the driving renderer.
-RendererKind GetRendererKind(IReportObject& object, ContentRendererCore& renderer);
+RendererKind GetRendererKind(IReportObject& object, ContentRendererCore& renderer, BrowserType browser);
 
 } // namespace folvane

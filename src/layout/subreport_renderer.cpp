@@ -98,7 +98,7 @@ void SubreportRenderer::RenderLinkCell(const ReportObject& object, ISubreportObj
 
 void SubreportRenderer::RenderInPlaceContent(const ReportObject& object, IReportPageContent& content, Markup& out)
 {
-    const BrowserType browser = Renderer().Browser();
+    const BrowserType browser = Browser();
     if (!IsTrue(Renderer().Properties().enableDrilldown) || !CanClickBlocks(browser))
         return RenderBodyWithoutDrilldown(content, out);
 
@@ -130,9 +130,9 @@ Bstr PageSubreportObjectRenderer::GetSubreportLink(const ReportObject& object)
     constexpr std::wstring_view kSeparator = L"_tvSUBR_";
     const SubreportTexts texts(object);
     const TwipsRect area = AreaOf(object.model);
-    const BrowserType browser = Renderer().Browser();
+    const BrowserType browser = Browser();
 
-    ViewerCommandUrl command(Renderer());
+    ViewerCommandUrl command(Renderer(), browser);
     const bool isEncodedTwice = texts.hasLinkContext && browser != BrowserUnidentified && browser != BrowserNetscape6;
     const auto add = [&](std::wstring_view key, std::wstring_view value) {
         command.Add(key, value, isEncodedTwice ? ValueEncoding::ContextThenUrl : ValueEncoding::Context);

@@ -39,9 +39,10 @@ TwipsRect AdjustBoxForBorder(TwipsRect area, IOTVRuntimeBorder& border)
     return {area.left - left, area.top - top, area.width + left + right, area.height + top + bottom};
 }
 
-TwipsRect CorrectBoxForBrowser(TwipsRect box, const BorderValues& border, ContentRendererCore& renderer)
+TwipsRect CorrectBoxForBrowser(TwipsRect box, const BorderValues& border, ContentRendererCore& renderer,
+                               ITavirelReportDeviceInfo& device)
 {
-    if (IsTrue(Get(renderer.Device(), &ITavirelReportDeviceInfo::get_IsIE)))
+    if (IsTrue(Get(device, &ITavirelReportDeviceInfo::get_IsIE)))
         return box;
 
     constexpr int kLargeFontsResolution = 120;

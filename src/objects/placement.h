@@ -23,7 +23,8 @@ struct Placement {
 TwipsRect AdjustBoxForBorder(TwipsRect area, IOTVRuntimeBorder& border);
 
 /// Browsers other than Internet Explorer add the border to the size they are given, so it is taken off again.
-TwipsRect CorrectBoxForBrowser(TwipsRect box, const BorderValues& border, ContentRendererCore& renderer);
+TwipsRect CorrectBoxForBrowser(TwipsRect box, const BorderValues& border, ContentRendererCore& renderer,
+                               ITavirelReportDeviceInfo& device);
 
 /// Position, size and, where the box reaches out of the container, a clip.
 void WritePositionAndSize(const TwipsRect& box, const TwipsRect& container, Markup& out);

@@ -75,7 +75,7 @@ void ReportObjectRenderer::GetBookmarkUrl(const ReportObject& object, WideString
                       .reportUri = Get(bookmark, &IReportPartBookmark::get_ReportURI)};
     m_events.FireBeforeRenderReportPartBookmark(link);
 
-    url.Append(ViewerCommandUrl(m_renderer)
+    url.Append(ViewerCommandUrl(m_renderer, Browser())
                    .Add(L"navbookmark", link.dataContext, ValueEncoding::UrlThenContext)
                    .Add(L"name", link.objectName, ValueEncoding::UrlThenContext)
                    .Add(L"uri", link.reportUri, ValueEncoding::UrlThenContext)
@@ -90,7 +90,7 @@ Bstr ReportObjectRenderer::GetDrilldownUrl(const ReportObject& object)
     const Bstr branch = object.Text(&Info::get_DrillDownBranch);
     const Bstr drillName = object.Text(&Info::get_DrillDownName);
 
-    ViewerCommandUrl command(m_renderer);
+    ViewerCommandUrl command(m_renderer, Browser());
     command.Add(L"brch", branch, ValueEncoding::UrlThenContext)
         .Add(L"name", name, ValueEncoding::UrlThenContext)
         .Add(L"drillname", ShortenDrillName(drillName), ValueEncoding::ContextTwice);

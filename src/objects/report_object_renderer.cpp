@@ -20,9 +20,9 @@ bool NeedsNoWrap(ITavirelReportDeviceInfo& device)
 
 } // namespace
 
-bool ObjectsWriteNowrap(ContentRendererCore& renderer)
+bool ObjectsWriteNowrap(ContentRendererCore& renderer, ITavirelReportDeviceInfo& device)
 {
-    return renderer.Role() == ContentRole::Page && NeedsNoWrap(renderer.Device());
+    return renderer.Role() == ContentRole::Page && NeedsNoWrap(device);
 }
 
 void ReportObjectRenderer::Render(IReportObject& model, const Placement& placement, Markup& out)
@@ -69,7 +69,7 @@ void ReportObjectRenderer::Render(IReportObject& model, const Placement& placeme
 
 void ReportObjectRenderer::OpenObjectElement(const ReportObject& object, Markup& out)
 {
-    if (ObjectsWriteNowrap(m_renderer))
+    if (ObjectsWriteNowrap(m_renderer, Device()))
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Nowrap, L"true");
     // Report parts are laid out as table cells.
     out.RenderBeginTag(m_renderer.Role() == ContentRole::Parts ? TavirelHtmlTextWriterTag_Td : GetObjectTag(object));
@@ -97,7 +97,7 @@ void ReportObjectRenderer::WriteStyleAttributes(const ReportObject& object, bool
 {
     WriteZIndex(m_zIndex, out);
     if (posSize)
-        WritePositionAndSize(CorrectBoxForBrowser(BoxOnPage(object), object.borderValues, m_renderer),
+        WritePositionAndSize(CorrectBoxForBrowser(BoxOnPage(object), object.borderValues, m_renderer, Device()),
                              m_placement.container, out);
     WriteBackgroundAndAdornment(object, out);
 }
@@ -116,7 +116,7 @@ void ReportObjectRenderer::WriteBackgroundAndAdornment(const ReportObject& objec
 
 void ReportObjectRenderer::WriteTextAlignIfNeeded(const ReportObject& object, Markup& out)
 {
-    if (m_renderer.Browser() != BrowserUnidentified || !object.borderValues.HasLines())
+    if (Browser() != BrowserUnidentified || !object.borderValues.HasLines())
         WriteTextAlignStyle(object, object.HasOwnClass(), out);
 }
 

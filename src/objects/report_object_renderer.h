@@ -11,14 +11,14 @@ const wchar_t* TargetOrSelf(const Bstr& target) noexcept;
 
 /// Whether the objects that this renderer drives give their own element a nowrap: in a page, for Internet Explorer
 /// and for a browser that is not known.
-bool ObjectsWriteNowrap(ContentRendererCore& renderer);
+bool ObjectsWriteNowrap(ContentRendererCore& renderer, ITavirelReportDeviceInfo& device);
 
 /// Writes the element of one report object and fires its events; a subclass writes what stands inside.
 /// One instance serves all objects of its kind in a container.
 class ReportObjectRenderer {
 public:
     explicit ReportObjectRenderer(ContentRendererCore& renderer, int zIndex = DefaultZIndex) noexcept
-        : m_renderer(renderer), m_events(renderer), m_zIndex(zIndex)
+        : m_renderer(renderer), m_events(renderer), m_zIndex(zIndex), m_device(renderer)
     {
     }
     virtual ~ReportObjectRenderer() = default;
@@ -61,6 +61,9 @@ protected:
     void WriteTextAlignStyle(const ReportObject& object, bool onlyIfOverridden, Markup& out);
 
     ContentRendererCore& Renderer() const noexcept { return m_renderer; }
+    /// The renderer's device, held for all objects of this kind in the container.
+    ITavirelReportDeviceInfo& Device() const { return *m_device; }
+    BrowserType Browser(Position where = Position::current()) const { return m_device.Browser(where); }
     bool IsWml() const noexcept { return Renderer().OutputSchema() == TavirelHtmlOutputSchema_Wml; }
     ObjectEvents& Events() noexcept { return m_events; }
     /// Of the object being written.
@@ -84,6 +87,7 @@ private:
     ContentRendererCore& m_renderer;
     ObjectEvents m_events;
     const int m_zIndex;
+    mutable ContainerDevice m_device;
     Placement m_placement;
     FontClassRegistry m_fontClasses;
     AdornmentClassRegistry m_adornmentClasses;

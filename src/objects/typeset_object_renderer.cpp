@@ -143,7 +143,7 @@ void TypesetObjectRenderer::WriteSimpleText(const wchar_t* text, const WideStrin
 /// Whether the link is left to the writer. Of the small devices only WML has a writer that makes one.
 bool TypesetObjectRenderer::CanRenderStyleLink() const
 {
-    return !IsMobile() || GetOr(Renderer().Device(), &ITavirelReportDeviceInfo::get_IsWMLClient, VARIANT_TRUE);
+    return !IsMobile() || GetOr(Device(), &ITavirelReportDeviceInfo::get_IsWMLClient, VARIANT_TRUE);
 }
 
 } // namespace folvane

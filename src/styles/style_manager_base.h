@@ -59,13 +59,14 @@ public:
     ///
     /// A host's writer may add styles, call `Reset` or change the page number from inside any write, so each rule
     /// is taken from the list afresh and copied before it is written. A style added meanwhile has its rule in this
-    /// sheet; after a `Reset` the walk ends, and what came after it waits for the next sheet.
+    /// sheet; after a `Reset` the walk ends, and the rule being written and what came after it wait for the next
+    /// sheet.
     template <class RuleFor>
     void RenderStyleSheet(Markup& out, const RuleFor& ruleFor)
     {
         const std::uint64_t resets = m_resets;
         WideStringBuilder opening;
-        for (size_t next = 0; next < m_pending.size() && m_resets == resets; ++next) {
+        for (size_t next = 0; next < m_pending.size(); ++next) {
             const PendingRule rule = m_pending[next];
             const auto writeDeclarations = ruleFor(m_styles[rule.index]);
             opening.Clear();
@@ -76,6 +77,9 @@ public:
             writeDeclarations(out);
             out.Write(L"}");
             out.WriteLine();
+            // A `Reset` meanwhile began another sheet, where this rule is still to be written.
+            if (m_resets != resets)
+                break;
             (*rule.rules)[rule.index] = RuleState::Written;
         }
     }

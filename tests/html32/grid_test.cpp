@@ -128,7 +128,7 @@ std::string HeaderWith(const std::string& label)
 TEST(OlapGrid32, StandsBesideOrBelowAHeaderOfItsOwn)
 {
     ObjectBench bench(kHtml32);
-    Markup out(bench.Core().Writer());
+    Markup out(*bench.Core().Writer());
     ReportObjectRendererCache cache(bench.Core());
     cache.Render(*OlapWith(L"first", 0), {}, out);
     cache.Render(*OlapWith(L"second", 240), {}, out);

@@ -8,7 +8,8 @@ constexpr auto kHtml40 = TavirelHtmlOutputSchema_Html40;
 
 RendererKind KindOf(const ObjectSpec& object, const BenchOptions& options)
 {
-    return GetRendererKind(*Graph(object), ObjectBench(options).Core());
+    const ObjectBench bench(options);
+    return GetRendererKind(*Graph(object), bench.Core(), bench.Core().Browser());
 }
 
 TEST(RendererChoice, FollowsKindSchemaBrowserAndDriver)
@@ -65,7 +66,7 @@ TEST(RendererChoice, TakesAChartForAPictureUnlessAClickDrillsDown)
 
     const ObjectBench bench;
     bench.Renderer()->put_EnableDrilldown(1);
-    EXPECT_EQ(GetRendererKind(*Graph({.drillDown = drills}), bench.Core()), RendererKind_Image);
+    EXPECT_EQ(GetRendererKind(*Graph({.drillDown = drills}), bench.Core(), bench.Core().Browser()), RendererKind_Image);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(ObjectElement, LosesItsBorderLinesOnADeviceThatDeniesBeingInternetExplorer)
         bench.Core().Properties().device = MakeObject<OtherDevice>();
         bench.Core().Properties().screenResolution = resolution;
         bench.Core().Content().zoomFactor = zoom;
-        const TwipsRect box = CorrectBoxForBrowser({0, 0, 1000, 1000}, border, bench.Core());
+        const TwipsRect box = CorrectBoxForBrowser({0, 0, 1000, 1000}, border, bench.Core(), *bench.Core().Device());
         EXPECT_EQ(std::pair(box.width, box.height), std::pair(width, height));
     }
 }
@@ -109,7 +109,7 @@ TEST(ObjectElement, OfAContainerLeavesNoElementOpenAndClosesNoneTooMany)
     for (const auto& [role, end] :
          {std::pair{ContentRole::Page, "\"></div>\r\n</tr>"}, {ContentRole::Parts, "\"></div></td>\r\n</tr>"}}) {
         ObjectBench bench({.role = role});
-        Markup out(bench.Core().Writer());
+        Markup out(*bench.Core().Writer());
         out.RenderElement(TavirelHtmlTextWriterTag_Tr,
                           [&] { ContainerRenderer(bench.Core()).Render(*object, {}, out); });
         EXPECT_THAT(TextOf(out.Writer()), EndsWith(end));
@@ -160,7 +160,7 @@ TEST(ObjectEvents, StartAfreshForEachObject)
         if (event.id == EventId::BeforeRenderObjectTag && std::exchange(isFirst, false))
             event.Context<IBeforeRenderObjectTagEventProperties>()->put_PosSizeAttribute(VARIANT_FALSE);
     });
-    Markup out(bench.Core().Writer());
+    Markup out(*bench.Core().Writer());
     ReportObjectRendererCache cache(bench.Core());
     for (int count = 0; count < 2; ++count)
         cache.Render(*Blank({.at = {0, 0, 15, 15}}), {.container = {0, 0, 99, 99}}, out);

@@ -19,7 +19,7 @@ std::string ObjectBench::Render(const sample::ObjectPtr& object)
     if (const auto& manager = Core().Content().styleSheetManager)
         CheckHResult(manager->BuildStyleSheet(object.Get()));
     Core().Properties().writer = nullptr;
-    Markup out(Core().Writer());
+    Markup out(*Core().Writer());
     const ScopedZoom zoom(out, Core().Content().zoomFactor);
     ReportObjectRendererCache(Core()).Render(*object, m_options.placement, out);
     return Readable(out.ToString());

@@ -13,7 +13,7 @@ void AddClassIfAny(const Bstr& cssClass, Markup& out)
 
 GridRows::GridRows(RendererCore& renderer, GridForm form, ISearchResultsContent& results, ISearchResultCursor& cursor,
                    Markup& out)
-    : m_renderer(renderer), m_form(form), m_results(results), m_cursor(cursor), m_out(out), m_branches(results, cursor),
+    : m_renderer(renderer), m_device(renderer), m_form(form), m_results(results), m_cursor(cursor), m_out(out), m_branches(results, cursor),
       m_hasRowNumbers(Get(results, &ISearchResultsContent::get_ShowRowNumbers) && !form.searchResultsMode)
 {
     if (const auto captions = Get(results, &ISearchResultsContent::get_Captions))
@@ -121,7 +121,7 @@ void GridRows::RenderRecordLinkCell(ISearchResultRow& row, const PlainValue& val
 
     // Record links ignore the host's suffix and close a script call by themselves.
     const std::wstring_view prefix = m_renderer.Properties().commandPrefix;
-    ViewerCommandUrl command(prefix, prefix.find(L"javascript:") != prefix.npos ? L"')" : L"", m_renderer.Browser());
+    ViewerCommandUrl command(prefix, prefix.find(L"javascript:") != prefix.npos ? L"')" : L"", m_device.Browser());
     command.Add(L"action", L"bs", ValueEncoding::None)
         .Add(L"recordno", fromEnd(1), ValueEncoding::Context)
         .Add(L"grppath", fromEnd(2), ValueEncoding::Context)
@@ -138,7 +138,7 @@ void GridRows::RenderDrillCell(const PlainValue& value, const Bstr& format, long
         const std::wstring branch = m_form.linksEnabled ? m_branches.BuildDrillBranch(column, recordNumber) : L"";
         if (branch.empty())
             return WriteText(text);
-        ViewerCommandUrl command(m_renderer);
+        ViewerCommandUrl command(m_renderer, m_device.Browser());
         command.Add(L"brch", branch, ValueEncoding::Context).Add(L"drillname", RawText(value), ValueEncoding::Context);
         WriteLink(command.Url(), text);
     });

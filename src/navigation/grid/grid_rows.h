@@ -44,6 +44,7 @@ private:
     void WriteLink(std::wstring_view url, std::wstring_view text);
 
     RendererCore& m_renderer;
+    ContainerDevice m_device;
     const GridForm m_form;
     ISearchResultsContent& m_results;
     ISearchResultCursor& m_cursor;

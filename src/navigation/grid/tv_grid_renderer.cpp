@@ -68,7 +68,7 @@ void CTVGridRenderer::RenderToolbar(IToolbarContent& toolbar, Markup& out)
         properties.commandSuffix = Properties().commandSuffix;
         properties.imagePrefix = Properties().imagePrefix;
         properties.imageSuffix = Properties().imageSuffix;
-        properties.device = &Device();
+        properties.device = Device();
         out.Write(renderer->RenderToolbar(toolbar));
     });
 }

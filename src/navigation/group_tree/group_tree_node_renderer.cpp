@@ -88,7 +88,7 @@ void CGroupTreeNodeRenderer::WriteScriptRow()
     WriteGroupPath(m_node, m_row);
 
     WideStringBuilder texts(L"\", '", Encoded{HtmlEncode, Join(Encoded{EscapeJsSingleQuoted, name})}, L"', '");
-    ViewerCommandUrl(m_tree.renderer).AppendValue(name, ValueEncoding::UrlThenContext, texts);
+    ViewerCommandUrl(m_tree.renderer, m_tree.device.Browser()).AppendValue(name, ValueEncoding::UrlThenContext, texts);
     texts.Append(L"', '", LevelClass(), L"', \"");
     if (isExpandable)
         texts.Append(ReplaceAll(HtmlEncodeToString(GetExpandCollapseText(name)), L"\\", L"&#92;"));
@@ -161,7 +161,7 @@ void CGroupTreeNodeRenderer::WriteImageTag(std::wstring_view image, std::wstring
 
 void CGroupTreeNodeRenderer::WriteExpandUrl()
 {
-    m_row.Append(ViewerCommandUrl(m_tree.renderer).Add(L"grow", ExpandPath(), ValueEncoding::None).Url());
+    m_row.Append(ViewerCommandUrl(m_tree.renderer, m_tree.device.Browser()).Add(L"grow", ExpandPath(), ValueEncoding::None).Url());
 }
 
 /// A group in the report's pages is navigated to; any other is drilled into. Nothing is written when that is off.
@@ -176,7 +176,7 @@ void CGroupTreeNodeRenderer::WriteDrillUrl(const Bstr& name, WideStringBuilder& 
 
     WideStringBuilder path;
     WriteGroupPath(m_node, path);
-    ViewerCommandUrl command(m_tree.renderer);
+    ViewerCommandUrl command(m_tree.renderer, m_tree.device.Browser());
     command.Add(isVisible ? L"grp" : L"brch", path, ValueEncoding::None);
     url.Append(command.Add(L"drillname", name, ValueEncoding::Context).Url());
 }

@@ -12,6 +12,7 @@ namespace folvane {
 /// What the nodes of one render share.
 struct GroupTreeOutput {
     RendererCore& renderer;
+    ContainerDevice device;
     Markup& out;
     bool canUseScript;
     bool enableNavigation;

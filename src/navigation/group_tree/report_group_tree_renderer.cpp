@@ -51,6 +51,7 @@ void CReportGroupTreeRenderer::RenderContent(IUnknown& content, Markup& out)
             return;
 
         GroupTreeOutput tree{.renderer = *this,
+                             .device = ContainerDevice(*this),
                              .out = out,
                              .canUseScript = m_canUseScript,
                              .enableNavigation = m_enableNavigation,

@@ -109,7 +109,7 @@ void GraphObjectRenderer::WriteImageTag(const ReportObject& object, const ImageF
 void GraphObjectRenderer::AddClickAttributes(const ReportObject& object, std::wstring_view mapName, Markup& out)
 {
     std::wstring script = GetClickScript(object, mapName);
-    if (NeedsHrefForClicks(Renderer().Browser())) {
+    if (NeedsHrefForClicks(Browser())) {
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Href, L"javascript:");
         script += L";return false;";
     }
@@ -136,7 +136,7 @@ std::wstring PageGraphObjectRenderer::GetClickScript(const ReportObject& object,
 
 void PartGraphObjectRenderer::WriteImageTag(const ReportObject& object, const ImageFile& file, Markup& out)
 {
-    const auto [before, after] = LayerTags(Renderer().Browser());
+    const auto [before, after] = LayerTags(Browser());
     if (before)
         out.Write(before);
     GraphObjectRenderer::WriteImageTag(object, file, out);

@@ -24,7 +24,7 @@ SIZE ZoomedPixelSize(const ReportObject& object, ContentRendererCore& renderer)
     const TwipsRect area = AreaOf(object.model);
     int width = TruncateToInt(area.width * renderer.Content().zoomFactor);
     int height = TruncateToInt(area.height * renderer.Content().zoomFactor);
-    CheckHResult(Markup(renderer.Writer()).Port().TwipSizeToPixelSize(&width, &height));
+    CheckHResult(Markup(*renderer.Writer()).Port().TwipSizeToPixelSize(&width, &height));
     return {width, height};
 }
 

@@ -28,7 +28,7 @@ void ImageObjectRenderer::WriteImageTag(const ReportObject& object, const ImageF
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Src, file.url);
         out.AddAttribute(TavirelHtmlTextWriterAttribute_Border, L"0");
         AddSizeAttributes(object, out);
-        if (Get(Renderer().Device(), &ITavirelReportDeviceInfo::get_IsPDAClient))
+        if (Get(Device(), &ITavirelReportDeviceInfo::get_IsPDAClient))
             out.AddAttribute(TavirelHtmlTextWriterAttribute_Alt, AlternateText(file));
         out.RenderEmptyElement(TavirelHtmlTextWriterTag_Img);
         if (isLinked)
