@@ -121,22 +121,20 @@ public:
     template <class Interface>
     HRESULT StoreObject(ComPtr<Interface>& field, Interface* value) noexcept
     {
-        {
-            const auto guard = LockState();
-            if (field.Get() == value)
-                return S_OK;
-        }
+        // The host's AddRef of the new object and Release of the old one both run unlocked.
         ComPtr<Interface> replaced(value);
-        auto retired = std::unique_ptr<Retired>(new (std::nothrow) Retired);
-        if (!retired)
-            return E_OUTOFMEMORY;
         const auto guard = LockState();
         std::swap(field, replaced);
-        if (m_lending != 0) {
-            retired->object = std::move(replaced);
-            retired->next = std::move(m_retired);
-            m_retired = std::move(retired);
+        if (m_lending == 0)
+            return S_OK;
+        auto retired = std::unique_ptr<Retired>(new (std::nothrow) Retired);
+        if (!retired) {
+            std::swap(field, replaced);
+            return E_OUTOFMEMORY;
         }
+        retired->object = std::move(replaced);
+        retired->next = std::move(m_retired);
+        m_retired = std::move(retired);
         return S_OK;
     }
 

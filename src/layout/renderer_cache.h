@@ -13,7 +13,8 @@ std::unique_ptr<ReportObjectRenderer> CreateRenderer(RendererKind kind, ContentR
 /// The object renderers of one container, one for each kind, made on first use.
 class ReportObjectRendererCache {
 public:
-    explicit ReportObjectRendererCache(ContentRendererCore& renderer) noexcept : m_renderer(renderer), m_device(renderer)
+    explicit ReportObjectRendererCache(ContentRendererCore& renderer) noexcept
+        : m_renderer(renderer), m_device(renderer)
     {
     }
 

@@ -647,11 +647,11 @@ std::vector<Case> AllCalls()
                    WithHostsWriter<IReportRenderBase, CLSID_ReportPageRenderer>,
                    &IReportRenderBase::get_HTMLTextWriter),
         GetterCall("page renderer get_Device", kPage, WithHostsDevice<CLSID_ReportPageRenderer>,
-                   &IReportRenderBase::get_Device, 3),
+                   &IReportRenderBase::get_Device),
         GetterCall("credits renderer get_HTMLTextWriter", kCredits,
                    WithHostsWriter<IReportRenderBase, CLSID_CreditsRenderer>, &IReportRenderBase::get_HTMLTextWriter),
         GetterCall("credits renderer get_Device", kCredits, WithHostsDevice<CLSID_CreditsRenderer>,
-                   &IReportRenderBase::get_Device, 3),
+                   &IReportRenderBase::get_Device),
     };
     return calls;
 }

@@ -39,7 +39,8 @@ class TableWriter32 {
 public:
     TableWriter32(const PageTable32& table, ContentRendererCore& renderer, Markup& out)
         : m_table(table), m_columnCount(static_cast<long>(table.Columns().size()) - 1), m_renderer(renderer),
-          m_out(out), m_sink(MakeObject<FolvaneEventSink>(ObjectsWriteNowrap(renderer, *renderer.Device()), renderer.ObjectDepth()))
+          m_out(out),
+          m_sink(MakeObject<FolvaneEventSink>(ObjectsWriteNowrap(renderer, *renderer.Device()), renderer.ObjectDepth()))
     {
     }
 

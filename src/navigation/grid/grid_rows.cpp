@@ -13,7 +13,8 @@ void AddClassIfAny(const Bstr& cssClass, Markup& out)
 
 GridRows::GridRows(RendererCore& renderer, GridForm form, ISearchResultsContent& results, ISearchResultCursor& cursor,
                    Markup& out)
-    : m_renderer(renderer), m_device(renderer), m_form(form), m_results(results), m_cursor(cursor), m_out(out), m_branches(results, cursor),
+    : m_renderer(renderer), m_device(renderer), m_form(form), m_results(results), m_cursor(cursor), m_out(out),
+      m_branches(results, cursor),
       m_hasRowNumbers(Get(results, &ISearchResultsContent::get_ShowRowNumbers) && !form.searchResultsMode)
 {
     if (const auto captions = Get(results, &ISearchResultsContent::get_Captions))

@@ -161,7 +161,9 @@ void CGroupTreeNodeRenderer::WriteImageTag(std::wstring_view image, std::wstring
 
 void CGroupTreeNodeRenderer::WriteExpandUrl()
 {
-    m_row.Append(ViewerCommandUrl(m_tree.renderer, m_tree.device.Browser()).Add(L"grow", ExpandPath(), ValueEncoding::None).Url());
+    m_row.Append(ViewerCommandUrl(m_tree.renderer, m_tree.device.Browser())
+                     .Add(L"grow", ExpandPath(), ValueEncoding::None)
+                     .Url());
 }
 
 /// A group in the report's pages is navigated to; any other is drilled into. Nothing is written when that is off.
