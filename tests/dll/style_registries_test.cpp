@@ -262,6 +262,27 @@ TEST(StyleRegistries, HaveARuleForAStyleThatTheWriterAddsWhileTheSheetIsWritten)
     }
 }
 
+TEST(StyleRegistries, WriteARuleAgainInTheSheetAfterAResetThatCameWhileItWasWritten)
+{
+    const auto registry = HostsRegistry<FontRegistry>(nullptr);
+    const auto font = MakeFont({.bold = true});
+    CheckHResult(registry->AddFontColor(font.Get()));
+    const auto writer = MakeObject<HostsWriter>();
+    writer->action = [&](size_t call) {
+        if (call == 1)
+            CheckHResult(registry->Reset());
+    };
+    EXPECT_EQ(registry->RenderStyleSheet(writer.Get()), S_OK);
+
+    // The reset began the sheet of another content, which brings the style again.
+    CheckHResult(registry->AddFontColor(font.Get()));
+    const auto next = MakeObject<HostsWriter>();
+    CheckHResult(registry->RenderStyleSheet(next.Get()));
+    const std::string name = ClassOf(*registry, *font);
+    ASSERT_THAT(name, StartsWith("fc"));
+    EXPECT_THAT(TextOf(*next), HasSubstr("    ." + name + " {"));
+}
+
 /// A host's font registry that names its own classes, or refuses to with its own reason.
 class HostsFontClasses : public Dual<IOTVFontColorManager> {
 public:
