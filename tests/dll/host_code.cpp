@@ -1,5 +1,6 @@
 #include "dll/host_code.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,29 +34,58 @@ DWORD Advise(IUnknown& renderer, IUnknown& sink)
     return cookie;
 }
 
-RefilledHeap::RefilledHeap()
+namespace {
+
+constexpr size_t kStep = 16;
+
+} // namespace
+
+TakenBack::TakenBack()
 {
-    // Every size that an object of the library and the lists it owns may have, a few blocks of each.
-    constexpr size_t kStep = 16;
+    // Every size that an object of the library and the lists it owns may have.
     constexpr size_t kLargest = 4096;
-    constexpr size_t kBlocksOfASize = 8;
-    m_blocks.reserve(kLargest / kStep * kBlocksOfASize);
-    for (size_t size = kStep; size <= kLargest; size += kStep) {
-        for (size_t block = 0; block < kBlocksOfASize; ++block) {
-            void* const memory = std::malloc(size);
-            if (!memory)
-                return;
-            // Read as a pointer, this is no address at all.
-            std::memset(memory, 0xFE, size);
-            m_blocks.push_back(memory);
+    Take(kStep, kLargest);
+}
+
+TakenBack::TakenBack(size_t size)
+{
+    constexpr size_t kNearby = 64;
+    Take(size > kNearby ? size - kNearby : kStep, size + kNearby);
+}
+
+void TakenBack::Take(size_t smallest, size_t largest)
+{
+    constexpr int kEach = 8;
+    const HANDLE heap = GetProcessHeap();
+    // A pointer made of these bytes is not canonical, so a call through a freed object's table ends the program.
+    constexpr int kFilling = 0xA5;
+    for (size_t bytes = smallest; bytes <= largest; bytes += kStep) {
+        for (int block = 0; block < kEach; ++block) {
+            if (void* taken = std::malloc(bytes))
+                m_blocks.push_back({std::memset(taken, kFilling, bytes), bytes, false});
+            if (void* taken = HeapAlloc(heap, 0, bytes))
+                m_blocks.push_back({std::memset(taken, kFilling, bytes), bytes, true});
         }
     }
 }
 
-RefilledHeap::~RefilledHeap()
+TakenBack::~TakenBack()
 {
-    for (void* const memory : m_blocks)
-        std::free(memory);
+    for (const Block& block : m_blocks) {
+        if (block.fromProcessHeap)
+            HeapFree(GetProcessHeap(), 0, block.address);
+        else
+            std::free(block.address);
+    }
+}
+
+bool TakenBack::Holds(const void* address) const noexcept
+{
+    const auto* byte = static_cast<const char*>(address);
+    return std::ranges::any_of(m_blocks, [byte](const Block& block) {
+        const auto* start = static_cast<const char*>(block.address);
+        return byte >= start && byte < start + block.size;
+    });
 }
 
 } // namespace folvane::test

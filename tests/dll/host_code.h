@@ -44,16 +44,30 @@ private:
 };
 
 /// Takes back the heap blocks that were freed last and fills them, as the host's next allocations would, so that a
-/// call that goes on in a freed object of the library reads the filling. They are freed again when this ends.
-class [[nodiscard]] RefilledHeap {
+/// call that goes on in a freed object of the library reads the filling: blocks near `size` where the object's size
+/// is known, else of every size up to a few pages. They are freed again when this ends.
+class [[nodiscard]] TakenBack {
 public:
-    RefilledHeap();
-    RefilledHeap(const RefilledHeap&) = delete;
-    RefilledHeap& operator=(const RefilledHeap&) = delete;
-    ~RefilledHeap();
+    TakenBack();
+    explicit TakenBack(size_t size);
+    TakenBack(const TakenBack&) = delete;
+    TakenBack& operator=(const TakenBack&) = delete;
+    ~TakenBack();
+
+    /// Whether one of the blocks holds the address, which was inside the freed object.
+    bool Holds(const void* address) const noexcept;
 
 private:
-    std::vector<void*> m_blocks;
+    struct Block {
+        void* address;
+        size_t size;
+        bool fromProcessHeap;
+    };
+
+    /// A few blocks of each size from `smallest` to `largest`, from the C library's heap and the process heap.
+    void Take(size_t smallest, size_t largest);
+
+    std::vector<Block> m_blocks;
 };
 
 } // namespace folvane::test

@@ -16,10 +16,7 @@
 #include "styles/style_sheet_manager.h"
 #include "support/host_objects.h"
 
-#include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <cstring>
 #include <future>
 #include <optional>
 #include <sstream>
@@ -655,59 +652,6 @@ std::vector<Case> AllCalls()
     };
     return calls;
 }
-
-/// Takes the memory of a freed object back for the host and fills it, so that a read of it reads the pattern.
-class TakenBack {
-public:
-    explicit TakenBack(size_t size)
-    {
-        constexpr size_t kNearby = 64;
-        constexpr size_t kStep = 16;
-        constexpr int kEach = 8;
-        const HANDLE heap = GetProcessHeap();
-        for (size_t bytes = size > kNearby ? size - kNearby : kStep; bytes <= size + kNearby; bytes += kStep) {
-            for (int block = 0; block < kEach; ++block) {
-                if (void* taken = std::malloc(bytes))
-                    m_blocks.push_back({Fill(taken, bytes), bytes, false});
-                if (void* taken = HeapAlloc(heap, 0, bytes))
-                    m_blocks.push_back({Fill(taken, bytes), bytes, true});
-            }
-        }
-    }
-    TakenBack(const TakenBack&) = delete;
-    TakenBack& operator=(const TakenBack&) = delete;
-    ~TakenBack()
-    {
-        for (const Block& block : m_blocks) {
-            if (block.fromProcessHeap)
-                HeapFree(GetProcessHeap(), 0, block.address);
-            else
-                std::free(block.address);
-        }
-    }
-
-    /// Whether one of the blocks holds the address, which was inside the freed object.
-    bool Holds(const void* address) const noexcept
-    {
-        const auto* byte = static_cast<const char*>(address);
-        return std::ranges::any_of(m_blocks, [byte](const Block& block) {
-            const auto* start = static_cast<const char*>(block.address);
-            return byte >= start && byte < start + block.size;
-        });
-    }
-
-private:
-    struct Block {
-        void* address;
-        size_t size;
-        bool fromProcessHeap;
-    };
-
-    /// A pointer made of these bytes is not canonical, so a call through a freed object's table ends the program.
-    static void* Fill(void* block, size_t size) noexcept { return std::memset(block, 0xA5, size); }
-
-    std::vector<Block> m_blocks;
-};
 
 /// What the sweep of one case found.
 struct Outcome {

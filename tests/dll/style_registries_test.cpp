@@ -98,16 +98,16 @@ void ExpectToOutliveTheHostsReference(const char* name, Place place, ComPtr<Inte
         SCOPED_TRACE(at);
         ComPtr<Interface> only = make();
         Interface& called = *only;
-        std::optional<RefilledHeap> refilled;
+        std::optional<TakenBack> takenBack;
         HRESULT unloadable = E_UNEXPECTED;
         HostsCode host(place, at, [&] {
             only = nullptr;
-            refilled.emplace();
+            takenBack.emplace();
             unloadable = CanUnloadNow();
         });
         EXPECT_EQ(call(called, host), answer);
         EXPECT_EQ(unloadable, S_FALSE) << "unloadable while the call ran";
-        refilled.reset();
+        takenBack.reset();
         EXPECT_EQ(CanUnloadNow(), S_OK);
     }
 }
