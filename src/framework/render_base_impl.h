@@ -88,8 +88,8 @@ protected:
     }
 };
 
-/// A renderer that owns a lock of its own around its state: hosts may share it between threads. It holds the lock
-/// while no host code runs, since that code may wait for another thread of the host's that waits for the lock, or
+/// A renderer that owns a lock of its own around its state: hosts may share it between threads. It never holds the
+/// lock while host code runs, since that code may wait for another thread of the host's that waits for the lock, or
 /// let go of the host's last reference to the renderer. So a setter takes the host's AddRef of the new object before
 /// it locks and lets go of the old one after, and a getter takes the reference that it hands out once it has
 /// unlocked. An object replaced while a getter on another thread is still taking its reference goes when the last
