@@ -70,6 +70,10 @@ HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) noexcept
     const HRESULT answer = sink->QueryInterface(m_events, dispatch.PutVoid());
     if (FAILED(answer))
         return answer == E_NOINTERFACE ? CONNECT_E_CANNOTCONNECT : answer;
+    // A sink that claims the interface and hands over none has no place to be called at: an empty slot would take
+    // the cookie that the next sink gets too.
+    if (!dispatch)
+        return CONNECT_E_CANNOTCONNECT;
 
     const size_t slot = std::find(m_slots.begin(), m_slots.end(), nullptr) - m_slots.begin();
     if (slot == m_slots.size()) {

@@ -256,6 +256,28 @@ struct Deaf : Events {
     HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) noexcept final { return S_OK; }
 };
 
+/// Claims every interface and hands over none.
+struct Hollow final : IUnknown {
+    HRESULT QueryInterface(REFIID iid, void** out) noexcept final
+    {
+        *out = iid == IID_IUnknown ? static_cast<IUnknown*>(this) : nullptr;
+        if (*out)
+            AddRef();
+        return S_OK;
+    }
+    ULONG AddRef() noexcept final { return ++m_references; }
+    ULONG Release() noexcept final
+    {
+        const ULONG references = --m_references;
+        if (!references)
+            delete this;
+        return references;
+    }
+
+private:
+    ULONG m_references = 1;
+};
+
 TEST_P(Class, OffersAConnectionPointOnlyForItsOwnEvents)
 {
     const auto container = Query<IConnectionPointContainer>(NewObject());
@@ -285,8 +307,21 @@ TEST_P(Class, OffersAConnectionPointOnlyForItsOwnEvents)
     const ComPtr<IUnknown> sink = events == DIID__IStyleSheetManagerEvents
                                       ? ComPtr<IUnknown>(MakeObject<Deaf<_IStyleSheetManagerEvents>>())
                                       : ComPtr<IUnknown>(MakeObject<Deaf<_IFolvaneEvents>>());
+    // A sink that answers the events' interface with no pointer is not connected, and takes no cookie.
+    DWORD hollowCookie = 7;
+    const auto hollow = ComPtr<IUnknown>::Adopt(new Hollow);
+    EXPECT_EQ(found->Advise(hollow.Get(), &hollowCookie), CONNECT_E_CANNOTCONNECT);
+    EXPECT_EQ(hollowCookie, 0U);
+
     const DWORD cookie = Get(found, &IConnectionPoint::Advise, sink.Get());
     EXPECT_EQ(cookie, 1U);
+    const auto connections = Get(found, &IConnectionPoint::EnumConnections);
+    CONNECTDATA connected[2] = {};
+    ULONG count = 0;
+    EXPECT_EQ(connections->Next(2, connected, &count), S_FALSE);
+    ASSERT_EQ(count, 1U);
+    EXPECT_EQ(connected[0].dwCookie, cookie);
+    connected[0].pUnk->Release();
     EXPECT_EQ(found->Unadvise(cookie), S_OK);
 }
 
