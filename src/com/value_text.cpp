@@ -39,12 +39,79 @@ std::wstring ConvertToText(const VARIANT& value, LCID locale)
     return std::wstring(std::wstring_view(text.bstrVal).substr(0, kCapacity - 1));
 }
 
+/// A locale's number format spelled out. Asked for a locale's default format, the platform reads the grouping "3;0"
+/// as three digits and then none, and writes 1234567 as "1234,567.00"; handed the same grouping in the explicit
+/// form it groups every three. Made once for each locale a thread asks for in turn.
+class NumberFormatOf {
+public:
+    /// False where the platform does not give every part of the format, which then stays the platform's own.
+    bool Read(LCID locale) noexcept
+    {
+        if (m_isRead && m_locale == locale)
+            return m_isKnown;
+        m_locale = locale;
+        m_isRead = true;
+        m_isKnown = ReadNumber(LOCALE_IDIGITS, m_format.NumDigits) && ReadNumber(LOCALE_ILZERO, m_format.LeadingZero) &&
+                    ReadNumber(LOCALE_INEGNUMBER, m_format.NegativeOrder) && ReadText(LOCALE_SDECIMAL, m_decimal) &&
+                    ReadText(LOCALE_STHOUSAND, m_thousand) && ReadGrouping();
+        m_format.lpDecimalSep = m_decimal;
+        m_format.lpThousandSep = m_thousand;
+        return m_isKnown;
+    }
+
+    const NUMBERFMTW& Format() const noexcept { return m_format; }
+
+private:
+    static constexpr int kLongestText = 16;
+
+    bool ReadNumber(LCTYPE type, UINT& value) const noexcept
+    {
+        DWORD number = 0;
+        const bool isRead = GetLocaleInfoW(m_locale, type | LOCALE_RETURN_NUMBER, reinterpret_cast<wchar_t*>(&number),
+                                           sizeof(number) / sizeof(wchar_t)) != 0;
+        value = number;
+        return isRead;
+    }
+    bool ReadText(LCTYPE type, wchar_t (&text)[kLongestText]) const noexcept
+    {
+        return GetLocaleInfoW(m_locale, type, text, kLongestText) != 0;
+    }
+    /// "3;2;0" (three, then twos) is 32 in the explicit form, "3;0" is 3, and "3" (three, then none) is 30.
+    bool ReadGrouping() noexcept
+    {
+        wchar_t grouping[kLongestText];
+        if (!ReadText(LOCALE_SGROUPING, grouping))
+            return false;
+        std::wstring_view sizes(grouping);
+        const bool repeatsLast = sizes.ends_with(L";0");
+        if (repeatsLast)
+            sizes.remove_suffix(2);
+        UINT explicitForm = 0;
+        for (size_t at = 0; at < sizes.size(); at += 2) {
+            if (sizes[at] < L'0' || sizes[at] > L'9' || (at + 1 < sizes.size() && sizes[at + 1] != L';'))
+                return false;
+            explicitForm = explicitForm * 10 + (sizes[at] - L'0');
+        }
+        m_format.Grouping = repeatsLast || explicitForm == 0 ? explicitForm : explicitForm * 10;
+        return true;
+    }
+
+    LCID m_locale = kNoLocale;
+    bool m_isRead = false;
+    bool m_isKnown = false;
+    NUMBERFMTW m_format = {};
+    wchar_t m_decimal[kLongestText] = {};
+    wchar_t m_thousand[kLongestText] = {};
+};
+
 std::optional<std::wstring> InLocaleFormat(const wchar_t* plainNumber, LCID locale)
 {
+    thread_local NumberFormatOf known;
     wchar_t text[kCapacity];
     if (locale == kNoLocale)
         return plainNumber;
-    if (GetNumberFormatW(locale, 0, plainNumber, nullptr, text, kCapacity))
+    const NUMBERFMTW* format = known.Read(locale) ? &known.Format() : nullptr;
+    if (GetNumberFormatW(locale, 0, plainNumber, format, text, kCapacity))
         return text;
     return std::nullopt;
 }

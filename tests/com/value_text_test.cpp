@@ -45,6 +45,38 @@ TEST(ValueText, FollowsTheTypeAndTheLocale)
     EXPECT_EQ(ComBoundary(0, [] { VariantToText(Variant(), kAmerican); }), E_INVALIDARG);
 }
 
+TEST(ValueText, GroupsEveryDigitOfANumberAsTheLocaleGroups)
+{
+    constexpr LCID kJapanese = 0x0411, kHindi = 0x0439, kChinese = 0x0804;
+    const struct {
+        VARTYPE type;
+        double number;
+        LCID locale;
+        const char* expected;
+    } cases[] = {
+        {VT_I4, -2147483648.0, kAmerican, "-2,147,483,648.00"},
+        {VT_UI4, 4294967295.0, kAmerican, "4,294,967,295.00"},
+        {VT_R8, 1234567.25, kGerman, "1.234.567,25"},
+        {VT_I4, -2147483648.0, kJapanese, "-2,147,483,648.00"},
+        {VT_R8, -2147483648.0, kHindi, "-2,14,74,83,648.00"},
+        {VT_DECIMAL, 12345678901234.0, kChinese, "12,345,678,901,234.00"},
+        // Locale-independent text has no grouping.
+        {VT_I4, -2147483648.0, kNoLocale, "-2147483648"},
+        {VT_R8, 1234567.25, kNoLocale, "1234567.25"},
+    };
+    for (const auto& [type, number, locale, expected] : cases)
+        EXPECT_EQ(TextAs(type, number, locale), expected) << locale;
+
+    // Where the platform's default format is right, the text is the platform's.
+    for (const LCID locale : {kAmerican, kGerman, kJapanese, kHindi, kChinese}) {
+        for (const wchar_t* number : {L"0", L"-0.5", L"999", L"123456", L"-98765.4321"}) {
+            wchar_t platforms[64];
+            ASSERT_NE(GetNumberFormatW(locale, 0, number, nullptr, platforms, ARRAYSIZE(platforms)), 0);
+            EXPECT_EQ(TextAs(VT_R8, _wtof(number), locale), ToUtf8(platforms)) << locale;
+        }
+    }
+}
+
 TEST(ValueText, WritesDatesAsScriptLiterals)
 {
     EXPECT_EQ(ValueToScriptLiteral(kDecember17Morning, DateKind::Date), L"Date(2024,12,17)");
