@@ -6,6 +6,7 @@
 #include "com/variant.h"
 #include "text/wide_string_builder.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace folvane {
@@ -41,25 +42,26 @@ std::wstring ConvertToText(const VARIANT& value, LCID locale)
 
 /// A locale's number format spelled out. Asked for a locale's default format, the platform reads the grouping "3;0"
 /// as three digits and then none, and writes 1234567 as "1234,567.00"; handed the same grouping in the explicit
-/// form it groups every three. Made once for each locale a thread asks for in turn.
+/// form it groups every three.
 class NumberFormatOf {
 public:
-    /// False where the platform does not give every part of the format, which then stays the platform's own.
+    /// Reads every part from the platform; false where it does not give one, and the format is then the platform's.
     bool Read(LCID locale) noexcept
     {
-        if (m_isRead && m_locale == locale)
-            return m_isKnown;
         m_locale = locale;
-        m_isRead = true;
-        m_isKnown = ReadNumber(LOCALE_IDIGITS, m_format.NumDigits) && ReadNumber(LOCALE_ILZERO, m_format.LeadingZero) &&
-                    ReadNumber(LOCALE_INEGNUMBER, m_format.NegativeOrder) && ReadText(LOCALE_SDECIMAL, m_decimal) &&
-                    ReadText(LOCALE_STHOUSAND, m_thousand) && ReadGrouping();
-        m_format.lpDecimalSep = m_decimal;
-        m_format.lpThousandSep = m_thousand;
-        return m_isKnown;
+        return ReadNumber(LOCALE_IDIGITS, m_format.NumDigits) && ReadNumber(LOCALE_ILZERO, m_format.LeadingZero) &&
+               ReadNumber(LOCALE_INEGNUMBER, m_format.NegativeOrder) && ReadText(LOCALE_SDECIMAL, m_decimal) &&
+               ReadText(LOCALE_STHOUSAND, m_thousand) && ReadGrouping();
     }
 
-    const NUMBERFMTW& Format() const noexcept { return m_format; }
+    LCID Locale() const noexcept { return m_locale; }
+    /// Good while this object is neither moved nor changed.
+    const NUMBERFMTW& Format() noexcept
+    {
+        m_format.lpDecimalSep = m_decimal;
+        m_format.lpThousandSep = m_thousand;
+        return m_format;
+    }
 
 private:
     static constexpr int kLongestText = 16;
@@ -97,21 +99,54 @@ private:
     }
 
     LCID m_locale = kNoLocale;
-    bool m_isRead = false;
-    bool m_isKnown = false;
     NUMBERFMTW m_format = {};
     wchar_t m_decimal[kLongestText] = {};
     wchar_t m_thousand[kLongestText] = {};
 };
 
+/// The formats of the last few locales that were read, for every thread; a grid asks for one in each cell.
+class KnownNumberFormats {
+public:
+    /// A copy of the locale's format, or false where the platform does not give it whole.
+    bool Find(LCID locale, NumberFormatOf& found) noexcept
+    {
+        {
+            AcquireSRWLockShared(&m_lock);
+            const auto known = std::find_if(m_formats, m_formats + m_count,
+                                            [&](const NumberFormatOf& format) { return format.Locale() == locale; });
+            const bool isKnown = known != m_formats + m_count;
+            if (isKnown)
+                found = *known;
+            ReleaseSRWLockShared(&m_lock);
+            if (isKnown)
+                return true;
+        }
+        if (!found.Read(locale))
+            return false;
+        AcquireSRWLockExclusive(&m_lock);
+        m_formats[m_count < kCount ? m_count++ : m_next++ % kCount] = found;
+        ReleaseSRWLockExclusive(&m_lock);
+        return true;
+    }
+
+private:
+    static constexpr size_t kCount = 8;
+
+    SRWLOCK m_lock = SRWLOCK_INIT;
+    NumberFormatOf m_formats[kCount];
+    size_t m_count = 0;
+    size_t m_next = 0;
+};
+
 std::optional<std::wstring> InLocaleFormat(const wchar_t* plainNumber, LCID locale)
 {
-    thread_local NumberFormatOf known;
+    static constinit KnownNumberFormats known;
     wchar_t text[kCapacity];
     if (locale == kNoLocale)
         return plainNumber;
-    const NUMBERFMTW* format = known.Read(locale) ? &known.Format() : nullptr;
-    if (GetNumberFormatW(locale, 0, plainNumber, format, text, kCapacity))
+    NumberFormatOf format;
+    const NUMBERFMTW* spelledOut = known.Find(locale, format) ? &format.Format() : nullptr;
+    if (GetNumberFormatW(locale, 0, plainNumber, spelledOut, text, kCapacity))
         return text;
     return std::nullopt;
 }
