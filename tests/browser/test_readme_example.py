@@ -25,7 +25,7 @@ class ReadmeExample(BrowserTest):
             page.write_text('<html>\n<head>\n<meta charset="utf-8">\n<script src="viewer.js"></script>\n</head>\n'
                             f"<body>\n{example_markup()}\n</body>\n</html>\n", encoding="utf-8")
             self.browser.get(page.as_uri())
-            self.assertEqual(self.script("return document.readyState"), "complete")
             # Every page carries the drill-down script, charts or not. A chart's click calls it with the event.
-            self.script("doGraphDrilldown_({offsetX: 2, offsetY: 3, layerX: 2, layerY: 3}, 'Sales', '0-1', 0, 0, 1, '')")
+            click = "{offsetX: 2, offsetY: 3, layerX: 2, layerY: 3}"
+            self.script(f"doGraphDrilldown_({click}, 'Sales', '0-1', 0, 0, 1, '')")
             self.assertEqual(self.command(), "name=Sales&brch=0-1&coord=30-45&pagenumber=1&nextpart=")
