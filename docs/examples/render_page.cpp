@@ -21,9 +21,13 @@ int wmain()
         IReportPageRenderer* renderer = nullptr;
         if (SUCCEEDED(CoCreateInstance(CLSID_ReportPageRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_IReportPageRenderer,
                                        reinterpret_cast<void**>(&renderer)))) {
-            BSTR prefix = SysAllocString(L"viewer.asp?");
+            // Commands become calls of the viewer's script function sendCommand: a page's script needs a prefix
+            // of this form (docs/hosting.md, Commands).
+            BSTR prefix = SysAllocString(L"javascript:sendCommand('");
+            BSTR suffix = SysAllocString(L"')");
             BSTR folder = SysAllocString(L".");
             renderer->put_CommandPrefix(prefix);
+            renderer->put_CommandSuffix(suffix);
             renderer->put_ImageOutputDirectory(folder);
 
             BSTR markup = nullptr;
@@ -33,6 +37,7 @@ int wmain()
             }
             SysFreeString(markup);
             SysFreeString(folder);
+            SysFreeString(suffix);
             SysFreeString(prefix);
             renderer->Release();
         }
