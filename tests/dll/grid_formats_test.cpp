@@ -152,38 +152,20 @@ TEST(GridFormats, CellsHoldThePlatformsTextOfOrdinaryFormats)
         L"\\T\\o\\t\\a\\l\\: 0.00",
         // Texts.
         L"@", L">", L"<", L"\"Name: \"@", L"!@@@@@@@@@@@@", L"@@@-@@@@"};
-    const std::vector<ResultValue> values = {Date(1601, 1, 1),
-                                             Date(1625, 12, 31, 23, 59, 59),
-                                             Date(1776, 7, 4, 12, 30, 15),
-                                             Date(1899, 12, 30),
-                                             Date(2024, 12, 17, 18),
-                                             Date(2173, 10, 14, 9, 5),
-                                             Date(2200, 1, 1, 15, 45),
-                                             Date(9999, 12, 31, 23, 59, 59),
-                                             7,
-                                             std::numeric_limits<int>::min(),
-                                             0.5,
-                                             -2.25,
-                                             123456789.0,
-                                             12345678901234.0,
-                                             -123456789012345.0,
-                                             0.000123,
-                                             1e46,
-                                             1e100,
-                                             Currency(std::numeric_limits<LONGLONG>::max()),
-                                             Currency(std::numeric_limits<LONGLONG>::min()),
-                                             Currency(1),
-                                             Decimal(L"79228162514264337593543950335"),
-                                             Decimal(L"-79228162514264337593543950335"),
-                                             Decimal(L"0.0000000000000000000000000001"),
-                                             true,
-                                             false,
-                                             Words(10),
-                                             Words(100),
-                                             Words(200),
-                                             Words(255),
-                                             std::wstring(L"12345.678"),
-                                             std::wstring(L"2024-12-17 18:00")};
+    const std::vector<ResultValue> values = {
+        // Dates from 1601 to 9999.
+        Date(1601, 1, 1), Date(1625, 12, 31, 23, 59, 59), Date(1776, 7, 4, 12, 30, 15), Date(1899, 12, 30),
+        Date(2024, 12, 17, 18), Date(2173, 10, 14, 9, 5), Date(2200, 1, 1, 15, 45), Date(9999, 12, 31, 23, 59, 59),
+        // Numbers of 1 to 15 digits, and two far larger for the exponents.
+        7, std::numeric_limits<int>::min(), 0.5, -2.25, 123456789.0, 12345678901234.0, -123456789012345.0, 0.000123,
+        1e46, 1e100,
+        // Currency and decimal extremes.
+        Currency(std::numeric_limits<LONGLONG>::max()), Currency(std::numeric_limits<LONGLONG>::min()), Currency(1),
+        Decimal(L"79228162514264337593543950335"), Decimal(L"-79228162514264337593543950335"),
+        Decimal(L"0.0000000000000000000000000001"),
+        // Flags and texts.
+        true, false, Words(10), Words(100), Words(200), Words(255), std::wstring(L"12345.678"),
+        std::wstring(L"2024-12-17 18:00")};
 
     std::vector<ResultColumnSpec> columns;
     for (const std::wstring& format : formats)
