@@ -25,6 +25,10 @@ bool HasIndex(const List& list, long index)
 HRESULT CopyValue(VARIANT& out, const ResultValue& value)
 {
     constexpr VARTYPE kTypes[] = {VT_EMPTY, VT_NULL, VT_BSTR, VT_I4, VT_R8, VT_BOOL, VT_DISPATCH};
+    if (const auto* scalar = std::get_if<ScalarValue>(&value)) {
+        out = scalar->value;
+        return S_OK;
+    }
     out = {};
     if (const auto* text = std::get_if<std::wstring>(&value)) {
         out.bstrVal = SysAllocStringLen(text->data(), static_cast<UINT>(text->size()));

@@ -10,8 +10,14 @@
 
 namespace folvane::sample {
 
-// VT_EMPTY, VT_NULL, VT_BSTR, VT_I4, VT_R8, VT_BOOL or VT_DISPATCH.
-using ResultValue = std::variant<std::monostate, std::nullptr_t, std::wstring, int, double, bool, ComPtr<IDispatch>>;
+// A value of a type that holds nothing to free, such as VT_DATE, VT_CY or VT_DECIMAL, as it is.
+struct ScalarValue {
+    VARIANT value;
+};
+
+// VT_EMPTY, VT_NULL, VT_BSTR, VT_I4, VT_R8, VT_BOOL, VT_DISPATCH or a scalar value.
+using ResultValue =
+    std::variant<std::monostate, std::nullptr_t, std::wstring, int, double, bool, ComPtr<IDispatch>, ScalarValue>;
 using ResultRow = std::vector<ResultValue>;
 
 struct ResultColumnSpec {

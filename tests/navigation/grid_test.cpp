@@ -5,6 +5,9 @@
 #include "engine/samples/uniform_text.h"
 #include "navigation/grid/cell_text.h"
 
+#include <limits>
+#include <random>
+
 namespace folvane::test {
 namespace {
 
@@ -119,6 +122,67 @@ TEST(Grid, ShowsAValueThatTheFormatterWouldFollowAsWithoutAFormat)
     reference.pbstrVal = &textAt;
     const PlainValue value(reference);
     EXPECT_EQ(FormatValue(value, L"@", LOCALE_USER_DEFAULT), FormatValue(value, L"", LOCALE_USER_DEFAULT));
+}
+
+/// A value of the type, from its text in United States English.
+Variant ValueOf(VARTYPE type, const wchar_t* text)
+{
+    Variant value;
+    VARIANT source = {.vt = VT_BSTR};
+    const Bstr from(text);
+    source.bstrVal = from.Get();
+    CheckHResult(VariantChangeTypeEx(&value, &source, 0x0409, 0, type));
+    return value;
+}
+
+TEST(Grid, NoFormatMakesMoreThanTheGuardAllowsFor)
+{
+    // Formats of the formatter's parts in any order, each over values of every type at their widest. Where the guard
+    // hands the format over, the formatter's own text is no wider than the guard allowed for.
+    constexpr const wchar_t* kParts[] = {
+        L"0",     L"#",     L".",       L",",   L"%",    L"E+",    L"E-",  L"e+",   L"e-", L"d", L"dd",    L"ddd",
+        L"dddd",  L"ddddd", L"dddddd",  L"D",   L"m",    L"mm",    L"mmm", L"mmmm", L"M",  L"y", L"yy",    L"yyyy",
+        L"Y",     L"h",     L"hh",      L"n",   L"nn",   L"s",     L"ss",  L"w",    L"ww", L"q", L"ttttt", L"t",
+        L"AM/PM", L"am/pm", L"A/P",     L"a/p", L"AMPM", L"Am/Pm", L"/",   L":",    L"@",  L"&", L"<",     L">",
+        L"!",     L";",     L"\"lit\"", L"\\x", L"x",    L"-",     L" ",   L"$",    L"(",  L"*", L"_",     L"\""};
+    std::vector<Variant> values;
+    for (const wchar_t* number : {L"0", L"-1.5", L"0.5", L"123456789012345", L"-999999999999999.9", L"1e-300",
+                                  L"-1e100", L"1e200", L"1.79769313486231e308"})
+        values.push_back(ValueOf(VT_R8, number));
+    values.push_back(ValueOf(VT_I4, L"-2147483648"));
+    for (const LONGLONG currency : {std::numeric_limits<LONGLONG>::max(), std::numeric_limits<LONGLONG>::min()}) {
+        VARIANT value = {.vt = VT_CY};
+        value.cyVal.int64 = currency;
+        values.push_back(Variant::Adopt(value));
+    }
+    for (const wchar_t* decimal :
+         {L"79228162514264337593543950335", L"-79228162514264337593543950335", L"-0.0000000000000000000000000001"})
+        values.push_back(ValueOf(VT_DECIMAL, decimal));
+    for (const DATE date : {-109205.5, 2958465.99998843, -657434.0, 45643.75, 0.0, -0.5}) {
+        VARIANT value = {.vt = VT_DATE};
+        value.date = date;
+        values.push_back(Variant::Adopt(value));
+    }
+    values.push_back(ValueOf(VT_BOOL, L"-1"));
+    for (const std::wstring& text : {std::wstring(L"hello"), std::wstring(L"1e200"), std::wstring(L"-12345.5"),
+                                     std::wstring(L"2024-12-17 18:00"), std::wstring(200, L'a')})
+        values.push_back(ValueOf(VT_BSTR, text.c_str()));
+
+    std::minstd_rand random;
+    for (int round = 0; round < 1000; ++round) {
+        std::wstring format;
+        for (size_t parts = 1 + random() % 16; parts > 0; --parts)
+            format += kParts[random() % std::size(kParts)];
+        const CellFormat cellFormat(format);
+        for (Variant& value : values) {
+            const size_t widest = cellFormat.WidestText(value);
+            Bstr text;
+            if (widest > 255 || FAILED(VarFormat(&value, const_cast<wchar_t*>(format.c_str()), 0, 0, 0, text.Put())))
+                continue;
+            EXPECT_LE(text.View().size(), widest)
+                << ToUtf8(format) << " of type " << value.vt << ": " << ToUtf8(text.View());
+        }
+    }
 }
 
 TEST(Grid, FormatsEndAtTheirLengthOrTheirFirstNul)

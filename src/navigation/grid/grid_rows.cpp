@@ -83,8 +83,11 @@ GridRows::ColumnStyle GridRows::ReadColumnStyle(long column) const
     const auto style = Query<ISearchResultColumnStyle>(Get(m_columnStyles, &IReportObjectCollection::get_Item, column));
     if (!style)
         return {};
-    return {.cssClass = Get(style, &ISearchResultColumnStyle::get_CssClass),
-            .format = m_form.searchResultsMode ? Bstr() : Get(style, &ISearchResultColumnStyle::get_FormatString)};
+    Bstr cssClass = Get(style, &ISearchResultColumnStyle::get_CssClass);
+    if (m_form.searchResultsMode)
+        return {.cssClass = std::move(cssClass)};
+    return {.cssClass = std::move(cssClass),
+            .format = CellFormat(Get(style, &ISearchResultColumnStyle::get_FormatString).View())};
 }
 
 void GridRows::RenderCell(ISearchResultRow& row, long column, const Bstr& rowClass, long long recordNumber)
@@ -131,9 +134,9 @@ void GridRows::RenderRecordLinkCell(ISearchResultRow& row, const PlainValue& val
     WriteLink(command.Url(), text);
 }
 
-void GridRows::RenderDrillCell(const PlainValue& value, const Bstr& format, long column, long long recordNumber)
+void GridRows::RenderDrillCell(const PlainValue& value, const CellFormat& format, long column, long long recordNumber)
 {
-    const std::wstring text = FormatValue(value, format, m_renderer.ContentLCID());
+    const std::wstring text = format.Text(value, m_renderer.ContentLCID());
     m_out.AddAttribute(TavirelHtmlTextWriterAttribute_Title, text);
     m_out.RenderElement(TavirelHtmlTextWriterTag_Div, [&] {
         const std::wstring branch = m_form.linksEnabled ? m_branches.BuildDrillBranch(column, recordNumber) : L"";

@@ -30,7 +30,7 @@ public:
 private:
     struct ColumnStyle {
         Bstr cssClass;
-        Bstr format;
+        CellFormat format;
     };
 
     long long CountRows();
@@ -39,7 +39,7 @@ private:
     void RenderRowNumber();
     void RenderCell(ISearchResultRow& row, long column, const Bstr& rowClass, long long recordNumber);
     void RenderRecordLinkCell(ISearchResultRow& row, const PlainValue& value);
-    void RenderDrillCell(const PlainValue& value, const Bstr& format, long column, long long recordNumber);
+    void RenderDrillCell(const PlainValue& value, const CellFormat& format, long column, long long recordNumber);
     void WriteText(std::wstring_view text);
     void WriteLink(std::wstring_view url, std::wstring_view text);
 
