@@ -34,8 +34,12 @@ void ConnectionPoint::Disconnect(DWORD cookie, const IDispatch& sink) noexcept
 
 void ConnectionPoint::DisconnectAll() noexcept
 {
-    for (DWORD cookie = 1; cookie <= m_slots.size(); ++cookie)
-        Empty(cookie);
+    // A sink's release is the host's code, which may connect another sink meanwhile: it goes too.
+    for (bool connected = true; connected;) {
+        connected = false;
+        for (DWORD cookie = 1; cookie <= m_slots.size(); ++cookie)
+            connected |= Empty(cookie) == S_OK;
+    }
 }
 
 HRESULT ConnectionPoint::QueryInterface(REFIID iid, void** out) noexcept

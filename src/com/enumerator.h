@@ -47,6 +47,14 @@ public:
         return ComputeOut(LOCALE_USER_DEFAULT, out, [&] { return MakeObject<Enumerator>(m_entries, m_next); });
     }
 
+protected:
+    /// The entries hold the host's objects, or the library's that hold them.
+    void FinalRelease() noexcept
+    {
+        m_next = 0;
+        LetGoOf(m_entries);
+    }
+
 private:
     std::vector<Entry> m_entries;
     size_t m_next;

@@ -15,6 +15,9 @@ namespace folvane {
 
 using Position = std::source_location;
 
+/// E_ILLEGAL_METHOD_CALL, the platform's code for a call at a wrong moment, which MinGW's headers lack.
+inline constexpr HRESULT kIllegalMethodCall = static_cast<HRESULT>(0x8000000E);
+
 /// For a failure code, takes over the error information that the failing call left on the thread.
 _com_error ComErrorFromHResult(HRESULT code) noexcept;
 

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <type_traits>
+#include <utility>
 
 /// Answered only by the library's own objects that a host may replace with objects of its own (the writer and the
 /// style sheet manager), so that their E_UNEXPECTED is read as the standard-library exception that it stands for.
@@ -74,6 +75,49 @@ private:
     IUnknown* const m_self;
 };
 
+/// The objects that are being released on this thread, each from the start of its destructor to the end of its
+/// `FinalRelease`. A host's object that the release lets go of may call the object back through a pointer that it
+/// does not count. Such a call finds the object whole, but it must leave nothing behind for the rest of the
+/// destructor to let go of once the object is half gone: a setter stores no new object, a getter makes none, and
+/// a render fails. Each asks here.
+class [[nodiscard]] BeingReleased {
+public:
+    /// Also lets go of what a render on this thread keeps of the object's values, while the object is whole.
+    BeingReleased(const void* object, size_t size) noexcept;
+    BeingReleased(const BeingReleased&) = delete;
+    BeingReleased& operator=(const BeingReleased&) = delete;
+    ~BeingReleased();
+
+    /// Whether `address` lies in an object that is being released on this thread.
+    static bool Holds(const void* address) noexcept;
+
+private:
+    const char* const m_begin;
+    const char* const m_end;
+    BeingReleased* const m_enclosing;
+};
+
+/// The answer to a call that would keep or make something in an object that is being released:
+/// E_ILLEGAL_METHOD_CALL with error information that says so.
+HRESULT RefuseWhileReleased(Position where = Position::current()) noexcept;
+
+/// Throws that failure.
+[[noreturn]] void ThrowBeingReleased(Position where);
+
+/// Throws that failure when `object` is being released.
+inline void CheckNotBeingReleased(const void* object, Position where = Position::current())
+{
+    if (BeingReleased::Holds(object)) [[unlikely]]
+        ThrowBeingReleased(where);
+}
+
+/// Lets go of members now, each emptied before its own release runs the host's code, which may read it.
+template <class... Members>
+void LetGoOf(Members&... members) noexcept
+{
+    ((void)std::exchange(members, {}), ...);
+}
+
 /// The first interface is the object's identity and, when it is dual, its IDispatch.
 template <class Default, class... Others>
 struct Interfaces {
@@ -101,10 +145,12 @@ public:
     {
     }
 
-    /// Once the destructor of `Class` runs, its IUnknown is abstract again. So a class that holds objects which may
-    /// call back while they are released lets go of them in a `FinalRelease`.
+    /// Once the destructor of `Class` runs, its IUnknown is abstract again. So a class that holds the host's objects,
+    /// or anything whose release may run the host's code, lets go of all of them in a `FinalRelease`: after it no
+    /// host code runs.
     ~ComObject()
     {
+        const BeingReleased released(this, sizeof(*this));
         if constexpr (requires { this->FinalRelease(); })
             this->FinalRelease();
     }

@@ -65,12 +65,15 @@ HRESULT Store(std::vector<Element>& field, std::vector<Element>&& list) noexcept
     return RenderScope::Replace(field, std::move(list)) ? S_OK : E_OUTOFMEMORY;
 }
 
-/// Keeps a reference of its own; a null pointer empties the field.
+/// Keeps a reference of its own; a null pointer empties the field. An object that is being released takes no new
+/// object: it could let go of it only once it is half gone.
 template <class Interface>
 HRESULT Store(ComPtr<Interface>& field, Interface* value) noexcept
 {
     if (field.Get() == value)
         return S_OK;
+    if (value && BeingReleased::Holds(&field)) [[unlikely]]
+        return RefuseWhileReleased();
     return RenderScope::Replace(field, ComPtr<Interface>(value)) ? S_OK : E_OUTOFMEMORY;
 }
 

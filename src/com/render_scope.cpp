@@ -7,9 +7,6 @@ namespace {
 /// A plain pointer, so that the thread's storage needs no destructor.
 thread_local RenderScope* t_innermost = nullptr;
 
-/// E_ILLEGAL_METHOD_CALL, the platform's code for a call at a wrong moment, which MinGW's headers lack.
-constexpr HRESULT kIllegalMethodCall = static_cast<HRESULT>(0x8000000E);
-
 } // namespace
 
 RenderScope::RenderScope(const void* renderer) noexcept
@@ -46,6 +43,27 @@ void RenderScope::Keep(Kept& kept) noexcept
 {
     kept.next = m_kept;
     m_kept = &kept;
+}
+
+void RenderScope::LetGoOfKeptWithin(const void* begin, const void* end) noexcept
+{
+    RenderScope* const outermost = Outermost();
+    if (!outermost || !outermost->m_kept)
+        return;
+    // Taken out of the list first: letting go of a host's object runs the host's code, which may keep more.
+    Kept* taken = nullptr;
+    for (Kept** link = &outermost->m_kept; *link;) {
+        Kept* const kept = *link;
+        if (kept->field >= begin && kept->field < end) {
+            *link = kept->next;
+            kept->next = taken;
+            taken = kept;
+        } else {
+            link = &kept->next;
+        }
+    }
+    for (Kept* kept = taken; kept;)
+        delete std::exchange(kept, kept->next);
 }
 
 HRESULT RefuseRenderInsideItself(Position where) noexcept

@@ -28,12 +28,13 @@ public:
 
     /// Puts `value` in the place of `field`. False, with `field` as it was, when there is no memory to keep the old
     /// value in. An old value that holds nothing needs no keeping.
+    /// A field of an object that is being released is no longer read by any render, and keeps nothing.
     template <class Value>
     [[nodiscard]] static bool Replace(Value& field, Value value) noexcept
     {
         RenderScope* const outermost = Outermost();
-        if (outermost && !HoldsNothing(field)) {
-            auto* const kept = new (std::nothrow) KeptValue<Value>(std::move(field));
+        if (outermost && !HoldsNothing(field) && !BeingReleased::Holds(&field)) {
+            auto* const kept = new (std::nothrow) KeptValue<Value>(&field, std::move(field));
             if (!kept)
                 return false;
             outermost->Keep(*kept);
@@ -42,15 +43,22 @@ public:
         return true;
     }
 
+    /// Lets go now of the values that the renders of this thread keep for the fields in [`begin`, `end`), those of
+    /// an object that is being released: nothing of it is rendering, and the host expects them gone with it.
+    static void LetGoOfKeptWithin(const void* begin, const void* end) noexcept;
+
 private:
     struct Kept {
+        explicit Kept(const void* keptFor) noexcept : field(keptFor) {}
         virtual ~Kept() = default;
+        /// Where the value was.
+        const void* field;
         Kept* next = nullptr;
     };
 
     template <class Value>
     struct KeptValue final : Kept {
-        explicit KeptValue(Value&& kept) noexcept : value(std::move(kept)) {}
+        KeptValue(const void* keptFor, Value&& kept) noexcept : Kept(keptFor), value(std::move(kept)) {}
         Value value;
     };
 
@@ -86,6 +94,8 @@ template <class Renderer, class Body>
 HRESULT GuardRender(Renderer* renderer, Body&& render) noexcept
 {
     const SelfReference self(renderer);
+    if (BeingReleased::Holds(renderer)) [[unlikely]]
+        return RefuseWhileReleased();
     if (RenderScope::IsRendering(renderer))
         return RefuseRenderInsideItself();
     const RenderScope replacedValuesKept(renderer);

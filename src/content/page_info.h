@@ -36,10 +36,13 @@ public:
         return CopyOut(m_subreportContext, out);
     }
 
+protected:
+    void FinalRelease() noexcept { LetGoOf(m_drillDownContext, m_subreportContext); }
+
 private:
     const Bstr m_reportName;
-    const ComPtr<IOTVGroupTreeNodeID> m_drillDownContext;
-    const ComPtr<IOTVSubreportContext> m_subreportContext;
+    ComPtr<IOTVGroupTreeNodeID> m_drillDownContext;
+    ComPtr<IOTVSubreportContext> m_subreportContext;
 };
 
 } // namespace folvane

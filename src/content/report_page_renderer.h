@@ -35,6 +35,14 @@ public:
         return ToZoomedPixels(Page()->htmlPageWidth, out);
     }
 
+protected:
+    /// The page information holds the engine's contexts.
+    void FinalRelease() noexcept
+    {
+        LetGoOf(m_pageInfo);
+        ContentRendererCore::FinalRelease();
+    }
+
 private:
     void RenderContent(IUnknown& content, Markup& out) override;
     void RenderPositionedPage(IUnknown& content, IReportPageContent& page, Markup& out);

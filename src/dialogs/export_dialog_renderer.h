@@ -11,6 +11,13 @@ public:
 
     HRESULT put_AvailableFormats(IDispatch* formats) noexcept override;
 
+protected:
+    void FinalRelease() noexcept
+    {
+        LetGoOf(m_availableFormats);
+        DialogCore::FinalRelease();
+    }
+
 private:
     DialogText GetDialogTitle() const override;
     std::span<const ChoiceParameter> GetChoice() const override;

@@ -54,6 +54,12 @@ public:
     const std::wstring& BuildGraphDrilldownFunctionName();
 
 protected:
+    void FinalRelease() noexcept
+    {
+        LetGoOf(m_content.styleSheetManager);
+        RendererCore::FinalRelease();
+    }
+
     Bstr AddOnScript() override;
     Bstr AddOnStyle(IUnknown& content) override;
     void RenderDebugInfo(IUnknown& content, Markup& out) override;

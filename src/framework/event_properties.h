@@ -68,6 +68,13 @@ public:
 #undef FOLVANE_TEXT_PROPERTY
     // clang-format on
 
+protected:
+    /// The host may keep this object after the render; what it holds is the host's.
+    void FinalRelease() noexcept
+    {
+        LetGoOf(m_object, m_writer);
+    }
+
 private:
 #define FOLVANE_TEXT_INDEX(name, key) k##name,
     enum TextIndex { FOLVANE_WRITTEN_HANDLERS(FOLVANE_TEXT_INDEX) kOnDropHandler, kAttribute, kTextCount };
@@ -97,6 +104,9 @@ public:
     HRESULT get_Object(IUnknown** out) noexcept override { return CopyOut(m_object, out); }
     HRESULT get_Writer(ITavirelHTMLTextWriter** out) noexcept override { return CopyOut(m_writer, out); }
     HRESULT get_ObjectRenderer(IUnknown** out) noexcept override { return CopyOut(m_renderer, out); }
+
+protected:
+    void FinalRelease() noexcept { LetGoOf(m_writer, m_renderer, m_object); }
 
 private:
     ComPtr<ITavirelHTMLTextWriter> m_writer;
@@ -133,6 +143,9 @@ public:
     FOLVANE_EXACT_FLAG_PROPERTY(NeedEventAttribute, m_flags.needEventAttribute)
     FOLVANE_EXACT_FLAG_PROPERTY(PosSizeAttribute, m_flags.posSizeAttribute)
 
+protected:
+    void FinalRelease() noexcept { LetGoOf(m_writer); }
+
 private:
     ComPtr<ITavirelHTMLTextWriter> m_writer;
     TagFlags m_flags;
@@ -150,6 +163,9 @@ public:
 
     HRESULT get_Writer(ITavirelHTMLTextWriter** out) noexcept override { return CopyOut(m_writer, out); }
     FOLVANE_EXACT_FLAG_PROPERTY(CanSupportAdornment, m_canSupportAdornment)
+
+protected:
+    void FinalRelease() noexcept { LetGoOf(m_writer); }
 
 private:
     ComPtr<ITavirelHTMLTextWriter> m_writer;

@@ -121,6 +121,8 @@ public:
     template <class Interface>
     HRESULT StoreObject(ComPtr<Interface>& field, Interface* value) noexcept
     {
+        if (value && BeingReleased::Holds(&field)) [[unlikely]]
+            return RefuseWhileReleased();
         // The host's AddRef of the new object and Release of the old one both run unlocked.
         ComPtr<Interface> replaced(value);
         const auto guard = LockState();

@@ -17,6 +17,7 @@ void WriteIfAny(const Bstr& text, Markup& out)
 ITavirelHTMLTextWriter& RendererCore::HeldWriter()
 {
     if (!m_properties.writer) {
+        CheckNotBeingReleased(this);
         const Markup created(OutputSchema(), L" ");
         CheckHResult(created.Port().put_HorizontalResolution(m_properties.screenResolution));
         m_properties.writer = &created.Writer();
@@ -26,6 +27,7 @@ ITavirelHTMLTextWriter& RendererCore::HeldWriter()
 
 ITavirelReportDeviceInfo& RendererCore::CreateDefaultDevice()
 {
+    CheckNotBeingReleased(this);
     const Bstr mimeType(L"text/html");
     CheckHResultWithText(CoCreateInstance(CLSID_TavirelReportDeviceInfo, nullptr, CLSCTX_ALL,
                                           __uuidof(ITavirelReportDeviceInfo), m_properties.device.PutVoid()),
@@ -48,8 +50,8 @@ HRESULT RendererCore::RunPipeline(IUnknown* content, BSTR* markup) noexcept
 
 void RendererCore::FinalRelease() noexcept
 {
-    m_properties.device = nullptr;
-    m_properties.writer = nullptr;
+    LetGoOf(m_properties.device, m_properties.writer);
+    // Last, since the host's code that the others run may still connect a sink.
     Events().Point().DisconnectAll();
 }
 

@@ -69,7 +69,8 @@ protected:
     }
 
     HRESULT RunPipeline(IUnknown* content, BSTR* markup) noexcept;
-    /// A host's object may keep an uncounted pointer to the renderer and use it while it is being released.
+    /// A host's object may keep an uncounted pointer to the renderer and use it while it is being released. A class
+    /// that holds more of the host's objects lets go of them first in a `FinalRelease` of its own, then calls this.
     void FinalRelease() noexcept;
 
     // What a class adds to the pipeline.

@@ -25,7 +25,7 @@ public:
     HRESULT BuildStyleSheet(IUnknown* content) noexcept override;
 
 protected:
-    /// A sink may call back while it is being released.
+    /// A sink may call back while it is being released. The registries hold none of the host's objects.
     void FinalRelease() noexcept { m_events.DisconnectAll(); }
 
 private:

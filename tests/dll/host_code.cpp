@@ -1,10 +1,26 @@
 #include "dll/host_code.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
 namespace folvane::test {
+
+std::string TestNameOf(std::string_view name)
+{
+    std::string joined;
+    bool upper = true;
+    for (const char letter : name) {
+        if (std::isalnum(static_cast<unsigned char>(letter))) {
+            joined += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+            upper = false;
+        } else {
+            upper = letter != '\'';
+        }
+    }
+    return joined;
+}
 
 std::string RenderThrough(HostsReference& renderer, IUnknown* content)
 {

@@ -16,7 +16,6 @@
 #include "styles/style_sheet_manager.h"
 #include "support/host_objects.h"
 
-#include <cctype>
 #include <future>
 #include <optional>
 #include <sstream>
@@ -24,71 +23,6 @@
 
 namespace folvane::test {
 namespace {
-
-/// A host's sink: it hears every event and does nothing with it.
-class HostsSink : public IDispatch, public CallCounter {
-public:
-    struct InterfaceMap {
-        using DefaultInterface = IDispatch;
-        static void* Find(HostsSink* sink, REFIID iid) noexcept
-        {
-            return iid == __uuidof(IDispatch) || iid == DIID__IFolvaneEvents ||
-                           iid == __uuidof(_IStyleSheetManagerEvents)
-                       ? static_cast<IDispatch*>(sink)
-                       : nullptr;
-        }
-    };
-
-    HRESULT GetTypeInfoCount(UINT* count) noexcept override { return Call() ? (*count = 0, S_OK) : E_FAIL; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) noexcept override { return Call() ? E_NOTIMPL : E_FAIL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) noexcept override
-    {
-        return Call() ? E_NOTIMPL : E_FAIL;
-    }
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) noexcept override
-    {
-        return Call() ? S_OK : E_FAIL;
-    }
-};
-
-/// A host's object handed where a text or a number is wanted: its default value is "1".
-class HostsValue : public HostsSink {
-public:
-    struct InterfaceMap {
-        using DefaultInterface = IDispatch;
-        static void* Find(HostsValue* value, REFIID iid) noexcept
-        {
-            return iid == __uuidof(IDispatch) ? static_cast<IDispatch*>(value) : nullptr;
-        }
-    };
-
-    HRESULT Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
-                   UINT*) noexcept override
-    {
-        if (!Call())
-            return E_FAIL;
-        if (member != DISPID_VALUE || !(flags & DISPATCH_PROPERTYGET) || !result)
-            return DISP_E_MEMBERNOTFOUND;
-        result->vt = VT_BSTR;
-        result->bstrVal = SysAllocString(L"1");
-        return S_OK;
-    }
-};
-
-/// A host's style sheet manager, built on the library's but not passing for it.
-class HostsStyleSheetManager : public CStyleSheetManager, public CallCounter {
-public:
-    using InterfaceMap = Interfaces<IStyleSheetManager>;
-
-    HRESULT getFontColorManager(IOTVFontColorManager** out) noexcept override
-    {
-        return Call() ? CStyleSheetManager::getFontColorManager(out) : RPC_E_DISCONNECTED;
-    }
-    HRESULT getAdornmentManager(IOTVAdornmentManager** out) noexcept override
-    {
-        return Call() ? CStyleSheetManager::getAdornmentManager(out) : RPC_E_DISCONNECTED;
-    }
-};
 
 /// What the host does at the n-th call into its code.
 enum class Action { LetGo, Replace, Clear };
@@ -827,17 +761,7 @@ TEST_P(ReleasedInCall, KeepsWhatTheMethodStillUses)
 
 std::string NameOf(const testing::TestParamInfo<Case>& info)
 {
-    std::string name;
-    bool upper = true;
-    for (const char letter : info.param.name) {
-        if (std::isalnum(static_cast<unsigned char>(letter))) {
-            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
-            upper = false;
-        } else {
-            upper = true;
-        }
-    }
-    return name;
+    return TestNameOf(info.param.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMethod, ReleasedInCall, testing::ValuesIn(AllCalls()), NameOf);

@@ -133,6 +133,9 @@ public:
     /// The object's identity, and with a dual interface its IDispatch.
     Default* Identity() noexcept { return this; }
 
+    /// Runs in the last Release while the object is still whole: the host's code there may call what held it.
+    std::function<void()> lastRelease;
+
     HRESULT QueryInterface(REFIID iid, void** out) noexcept override
     {
         if (!out)
@@ -156,6 +159,8 @@ public:
     {
         if (!this->Call())
             return 0;
+        if (m_references == 1 && lastRelease)
+            std::exchange(lastRelease, nullptr)();
         const ULONG remaining = --m_references;
         if (remaining == 0)
             delete this;
