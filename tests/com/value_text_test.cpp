@@ -18,14 +18,16 @@ std::string TextAs(VARTYPE type, double number, LCID locale)
     return ToUtf8(VariantToText(value, locale));
 }
 
+struct TextCase {
+    VARTYPE type;
+    double number;
+    LCID locale;
+    const char* expected;
+};
+
 TEST(ValueText, FollowsTheTypeAndTheLocale)
 {
-    const struct {
-        VARTYPE type;
-        double number;
-        LCID locale;
-        const char* expected;
-    } cases[] = {
+    const TextCase cases[] = {
         {VT_I4, -42, kNoLocale, "-42"},
         {VT_I1, -3, kNoLocale, "-3"},
         {VT_UI4, 4e9, kNoLocale, "4000000000"},
@@ -48,12 +50,7 @@ TEST(ValueText, FollowsTheTypeAndTheLocale)
 TEST(ValueText, GroupsEveryDigitOfANumberAsTheLocaleGroups)
 {
     constexpr LCID kJapanese = 0x0411, kHindi = 0x0439, kChinese = 0x0804;
-    const struct {
-        VARTYPE type;
-        double number;
-        LCID locale;
-        const char* expected;
-    } cases[] = {
+    const TextCase cases[] = {
         {VT_I4, -2147483648.0, kAmerican, "-2,147,483,648.00"},
         {VT_UI4, 4294967295.0, kAmerican, "4,294,967,295.00"},
         {VT_R8, 1234567.25, kGerman, "1.234.567,25"},
