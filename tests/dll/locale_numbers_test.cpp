@@ -39,5 +39,18 @@ TEST(LocaleNumbers, AreGroupedThroughoutInEveryLocale)
         EXPECT_EQ(CellTexts(locale, values), expected) << std::hex << locale;
 }
 
+TEST(LocaleNumbers, CurrencyIsTheSystemsConversionWithoutAnyGrouping)
+{
+    ScalarValue currency = {.value = {.vt = VT_CY}};
+    currency.value.cyVal.int64 = -12345678905000; // -1234567890.5
+    const struct {
+        LCID locale;
+        const char* expected;
+    } cases[] = {{0x0409, "-1234567890.5"}, {0x0407, "-1234567890,5"}, {0x0411, "-1234567890.5"},
+                 {0x0439, "-1234567890.5"}, {0x0804, "-1234567890.5"}, {0, "-1234567890.5"}};
+    for (const auto& [locale, expected] : cases)
+        EXPECT_THAT(CellTexts(locale, {currency}), ElementsAre(expected)) << std::hex << locale;
+}
+
 } // namespace
 } // namespace folvane::test
