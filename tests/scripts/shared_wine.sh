@@ -16,7 +16,7 @@ expect_run() {
 }
 expect_run 0 "$CLOSING" echo "$CLOSING"
 expect_run 1 "$CLOSING" bash -c 'echo "$0"; exit 1' "$CLOSING"
-expect_run 3 'with status 3 and printed nothing: Wine ended it' bash -c 'exit 3'
+expect_run 3 'with status 3 and printed nothing: it ended before its first line' bash -c 'exit 3'
 expect_run 1 'with status 0 and printed nothing, so it did not run to its end' true
 expect_run 1 'with status 0 before it printed its closing line' echo a first line
 
