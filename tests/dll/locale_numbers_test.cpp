@@ -1,22 +1,20 @@
 // Numbers in a search grid without a format, as the registered library writes them in the content's locale.
 
-#include "support/support.h"
+#include "dll/grid_cells.h"
 
 namespace folvane::test {
 namespace {
 
-/// The texts of the grid's cells, in order.
+/// The texts of the grid's one row of cells, in order.
 std::vector<std::string> CellTexts(LCID locale, const std::vector<ResultValue>& values)
 {
     const auto renderer = Create<ITVGridRenderer>(CLSID_TVGridRenderer);
     CheckHResult(renderer->put_ContentLCID(locale));
-    const std::string markup =
-        Rendered(renderer, MakeSearchResults({.captions = std::vector<std::wstring>(values.size()), .rows = {values}}));
+    const auto rows = CellTitles(
+        Render(renderer, MakeSearchResults({.captions = std::vector<std::wstring>(values.size()), .rows = {values}})));
     std::vector<std::string> texts;
-    for (size_t at = markup.find("<div title=\""); at != markup.npos; at = markup.find("<div title=\"", at)) {
-        at += std::string_view("<div title=\"").size();
-        texts.push_back(markup.substr(at, markup.find('"', at) - at));
-    }
+    for (const std::wstring& title : rows.at(0))
+        texts.push_back(ToUtf8(title));
     return texts;
 }
 
