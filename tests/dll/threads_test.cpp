@@ -8,7 +8,7 @@
 #include "support/server_stack.h"
 #include "support/support.h"
 
-#include <latch>
+#include <system_error>
 #include <thread>
 
 namespace folvane::test {
@@ -16,18 +16,51 @@ namespace {
 
 constexpr int kThreads = 8;
 
+/// Holds threads back until the last of them arrives. The standard library's latch is not used: on this platform it
+/// looks at its count before it takes its lock, so a wake-up that comes in between is lost and a thread waits forever.
+class StartingLine {
+public:
+    explicit StartingLine(LONG threads) : m_waiting(threads), m_open(CreateEventW(nullptr, TRUE, FALSE, nullptr))
+    {
+        if (!m_open)
+            throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
+    }
+    StartingLine(const StartingLine&) = delete;
+    StartingLine& operator=(const StartingLine&) = delete;
+    ~StartingLine() { CloseHandle(m_open); }
+
+    void ArriveAndWait() noexcept
+    {
+        if (InterlockedDecrement(&m_waiting) == 0)
+            Open();
+        else
+            WaitForSingleObject(m_open, INFINITE);
+    }
+    /// Lets every thread go, also when some never arrive.
+    void Open() noexcept { SetEvent(m_open); }
+
+private:
+    LONG m_waiting;
+    const HANDLE m_open;
+};
+
 /// Lets all threads begin `work` at the same moment, and waits for them.
 void OnAllThreads(const std::function<void(int thread)>& work)
 {
-    std::latch start(kThreads);
+    StartingLine start(kThreads);
     std::vector<std::jthread> threads;
-    for (int thread = 0; thread < kThreads; ++thread) {
-        threads.emplace_back([&, thread] {
-            CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-            start.arrive_and_wait();
-            EXPECT_EQ(FailureOf(ComBoundary(LOCALE_USER_DEFAULT, [&] { work(thread); })), Failure{S_OK});
-            CoUninitialize();
-        });
+    try {
+        for (int thread = 0; thread < kThreads; ++thread) {
+            threads.emplace_back([&, thread] {
+                CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+                start.ArriveAndWait();
+                EXPECT_EQ(FailureOf(ComBoundary(LOCALE_USER_DEFAULT, [&] { work(thread); })), Failure{S_OK});
+                CoUninitialize();
+            });
+        }
+    } catch (...) {
+        start.Open();
+        throw;
     }
 }
 
