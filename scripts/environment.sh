@@ -4,7 +4,8 @@ FOLVANE_SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
 export FOLVANE_SOURCE_DIR
 export FOLVANE_BUILD_DIR=$FOLVANE_SOURCE_DIR/build
 
-export WINEPREFIX=$FOLVANE_BUILD_DIR/wine
+# FOLVANE_WINE_PREFIX names another prefix, for tests that change what every program of a prefix reads.
+export WINEPREFIX=${FOLVANE_WINE_PREFIX:-$FOLVANE_BUILD_DIR/wine}
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 # No downloads of Mono and Gecko, no entries in the user's menus, and no debugger: once that attaches, a crashed
