@@ -70,8 +70,16 @@ bool Fault::ActsOn(EngineObjectBase& object, std::string_view member, const IID*
         return false;
     ++m_hits;
     m_lastMember = member;
-    if (m_rule.keepsMembers)
+    if (m_rule.keepsMembers) {
         m_members.push_back(member);
+        CallRecord& record = m_calls.emplace_back(CallRecord{.member = member});
+        if (queried)
+            record.queried = *queried;
+        for (const IID& probe : m_rule.probes) {
+            if (object.FindInterface(probe))
+                record.answered.push_back(probe);
+        }
+    }
     return true;
 }
 

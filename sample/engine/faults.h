@@ -26,6 +26,13 @@ struct CallFilter {
 
 class EngineObjectBase;
 
+// A call as a guard that keeps calls saw it.
+struct CallRecord {
+    std::string_view member;
+    std::optional<IID> queried; // what a QueryInterface asked for
+    std::vector<IID> answered;  // those of the guard's probes that the object answers
+};
+
 class Fault {
 public:
     Fault(const Fault&) = delete;
@@ -36,6 +43,7 @@ public:
     std::string_view LastMember() const { return m_lastMember; }
     // Those of all calls, in order, for a guard that keeps them.
     const std::vector<std::string_view>& Members() const { return m_members; }
+    const std::vector<CallRecord>& Calls() const { return m_calls; }
 
     // What a call has to return in place of doing its work, if anything. queried is the subject of a QueryInterface.
     static std::optional<HRESULT> ForcedResult(EngineObjectBase& object, std::source_location call,
@@ -54,6 +62,7 @@ protected:
         CallFilter filter;
         std::optional<HRESULT> result;
         bool keepsMembers = false;    // keeps the member name of every call that it acts on, in order
+        std::vector<IID> probes;      // and, for each call, which of these the object answers
         std::function<void()> action; // runs before the call does its work
     };
 
@@ -74,6 +83,7 @@ private:
     size_t m_hits = 0;
     std::string_view m_lastMember;
     std::vector<std::string_view> m_members;
+    std::vector<CallRecord> m_calls;
 };
 
 // Marks the time in which a getter makes its answer, so that the engine's allocations can be told from its caller's.
@@ -151,10 +161,14 @@ public:
     }
 };
 
-// Changes nothing: Members() are the member names of the calls made, in their order.
+// Changes nothing: Members() are the member names of the calls made, in their order. Calls() also tell which of the
+// probes each object answers, so that a member can be told by the interface that declares it.
 class RecordCalls : public Fault {
 public:
-    explicit RecordCalls(CallFilter filter = {}) : Fault({.filter = filter, .keepsMembers = true}) {}
+    explicit RecordCalls(CallFilter filter = {}, std::vector<IID> probes = {})
+        : Fault({.filter = filter, .keepsMembers = true, .probes = std::move(probes)})
+    {
+    }
 };
 
 } // namespace folvane::sample
