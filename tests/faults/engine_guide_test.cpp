@@ -31,7 +31,7 @@ struct Kind {
     friend std::ostream& operator<<(std::ostream& out, const Kind& kind) { return out << kind.column; }
 };
 
-// The dialogs, and the credits, call no engine.
+// The credits, the print dialog and the record-export dialog call no engine.
 const Kind kKinds[] = {
     {"page 4.0", {"Page", "ContinuousPageWithSink", "UnidentifiedPage"}},
     {"page 3.2", {"Html32Page"}},
@@ -60,9 +60,11 @@ using Effects = std::map<std::string, int, std::less<>>;
 Effects Measure(const Kind& kind)
 {
     Effects effects;
+    size_t forms = 0;
     for (const Form& form : AllForms()) {
         if (std::ranges::find(kind.forms, form.name) == kind.forms.end())
             continue;
+        ++forms;
         for (const NamedContent& content : form.contents) {
             SCOPED_TRACE(testing::Message() << form.name << ", " << content.name);
             Trial trial(form, content);
@@ -87,6 +89,7 @@ Effects Measure(const Kind& kind)
             }
         }
     }
+    EXPECT_EQ(forms, kind.forms.size());
     return effects;
 }
 
