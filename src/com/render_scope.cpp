@@ -4,8 +4,10 @@ namespace folvane {
 
 namespace {
 
-/// A plain pointer, so that the thread's storage needs no destructor.
+/// Plain pointers, so that the thread's storage needs no destructor.
 thread_local RenderScope* t_innermost = nullptr;
+/// The outermost render that ended last on this thread and still lets go of what it kept.
+thread_local RenderScope* t_ending = nullptr;
 
 } // namespace
 
@@ -17,12 +19,19 @@ RenderScope::RenderScope(const void* renderer) noexcept
 
 RenderScope::~RenderScope()
 {
+    // The render has ended: nothing reads the kept values any more, a value replaced from now on goes at once, and
+    // the object may render again.
     t_innermost = m_enclosing;
-    if (m_enclosing)
+    if (m_enclosing || !m_kept)
         return;
-    // Letting go of a host's object runs the host's code, which may set properties again: they are freed at once now.
-    for (Kept* kept = m_kept; kept;)
-        delete std::exchange(kept, kept->next);
+    // Letting go of a host's object runs the host's code, which may let go of one of our objects: that one still
+    // finds its values here and lets go of them while it is whole. So each value leaves the list before it goes.
+    m_endingBefore = std::exchange(t_ending, this);
+    while (Kept* const kept = m_kept) {
+        m_kept = kept->next;
+        delete kept;
+    }
+    t_ending = m_endingBefore;
 }
 
 bool RenderScope::IsRendering(const void* renderer) noexcept
@@ -45,14 +54,9 @@ void RenderScope::Keep(Kept& kept) noexcept
     m_kept = &kept;
 }
 
-void RenderScope::LetGoOfKeptWithin(const void* begin, const void* end) noexcept
+void RenderScope::TakeKeptWithin(const void* begin, const void* end, Kept*& taken) noexcept
 {
-    RenderScope* const outermost = Outermost();
-    if (!outermost || !outermost->m_kept)
-        return;
-    // Taken out of the list first: letting go of a host's object runs the host's code, which may keep more.
-    Kept* taken = nullptr;
-    for (Kept** link = &outermost->m_kept; *link;) {
+    for (Kept** link = &m_kept; *link;) {
         Kept* const kept = *link;
         if (kept->field >= begin && kept->field < end) {
             *link = kept->next;
@@ -62,8 +66,19 @@ void RenderScope::LetGoOfKeptWithin(const void* begin, const void* end) noexcept
             link = &kept->next;
         }
     }
-    for (Kept* kept = taken; kept;)
-        delete std::exchange(kept, kept->next);
+}
+
+void RenderScope::LetGoOfKeptWithin(const void* begin, const void* end) noexcept
+{
+    // Both the render that runs now and the renders whose end lets go of the object may keep its values.
+    Kept* taken = nullptr;
+    if (RenderScope* const outermost = Outermost())
+        outermost->TakeKeptWithin(begin, end, taken);
+    for (RenderScope* ending = t_ending; ending; ending = ending->m_endingBefore)
+        ending->TakeKeptWithin(begin, end, taken);
+    // Taken out of the lists first: letting go of a host's object runs the host's code, which may change them.
+    while (taken)
+        delete std::exchange(taken, taken->next);
 }
 
 HRESULT RefuseRenderInsideItself(Position where) noexcept

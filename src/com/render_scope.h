@@ -13,8 +13,9 @@ namespace folvane {
 /// Marks a render of one of the library's objects on this thread. The host's code that a render calls (an engine
 /// getter, a writer, a device, a sink) may set any property of any of the library's objects, while the render may
 /// still be reading the value that the setter replaces. So while a render runs, a replaced value is kept until the
-/// outermost render on the thread ends, and no render reads freed memory. The scopes of a thread also tell which
-/// objects render on it, so that an object is not made to render inside its own render.
+/// outermost render on the thread ends, and no render reads freed memory. What is kept for an object goes no later
+/// than the object itself, also when one of the kept values held the object's last reference. The scopes of a thread
+/// also tell which objects render on it, so that an object is not made to render inside its own render.
 class RenderScope {
 public:
     /// `renderer` is any address that stands for the object alone, the same for each of its renders.
@@ -23,7 +24,8 @@ public:
     RenderScope& operator=(const RenderScope&) = delete;
     ~RenderScope();
 
-    /// Whether `renderer` renders on this thread, in the innermost scope or in one around it.
+    /// Whether `renderer` renders on this thread, in the innermost scope or in one around it. A render whose end
+    /// still lets go of what it kept has ended.
     static bool IsRendering(const void* renderer) noexcept;
 
     /// Puts `value` in the place of `field`. False, with `field` as it was, when there is no memory to keep the old
@@ -44,7 +46,8 @@ public:
     }
 
     /// Lets go now of the values that the renders of this thread keep for the fields in [`begin`, `end`), those of
-    /// an object that is being released: nothing of it is rendering, and the host expects them gone with it.
+    /// an object that is being released: nothing of it is rendering, and the host expects them gone with it. That
+    /// holds too for an object that the end of a render lets go of, with the kept values that are still to go.
     static void LetGoOfKeptWithin(const void* begin, const void* end) noexcept;
 
 private:
@@ -74,11 +77,16 @@ private:
 
     static RenderScope* Outermost() noexcept;
     void Keep(Kept& kept) noexcept;
+    /// Moves the values kept for fields in [`begin`, `end`) from this scope's list to `taken`.
+    void TakeKeptWithin(const void* begin, const void* end, Kept*& taken) noexcept;
 
     const void* const m_renderer;
     RenderScope* const m_enclosing;
     RenderScope* const m_outermost;
     Kept* m_kept = nullptr;
+    /// While this scope's end lets go of what it kept: the render that ended before it and is still doing so, when
+    /// this one ran from the host's code that the other's end called.
+    RenderScope* m_endingBefore = nullptr;
 };
 
 /// Answers a render of a renderer from inside its own render on the same thread: E_ILLEGAL_METHOD_CALL with error

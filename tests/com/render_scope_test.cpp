@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <new>
+#include <optional>
 #include <thread>
 
 namespace folvane::test {
@@ -44,6 +46,9 @@ class Watched final : public IUnknown {
 public:
     explicit Watched(bool& isGone) : m_isGone(isGone) {}
 
+    /// Runs in the last Release while the object is still whole, as a host's code may.
+    std::function<void()> lastRelease;
+
     HRESULT QueryInterface(REFIID, void** out) noexcept override
     {
         *out = nullptr;
@@ -53,6 +58,8 @@ public:
     ULONG Release() noexcept override
     {
         if (--m_references == 0) {
+            if (lastRelease)
+                std::exchange(lastRelease, nullptr)();
             m_isGone = true;
             delete this;
             return 0;
@@ -83,6 +90,61 @@ TEST(RenderScope, KeepsWhatASetterReplacesUntilTheOutermostRenderEnds)
     field = new Watched(isGone = false);
     EXPECT_EQ(Store(field, static_cast<IUnknown*>(nullptr)), S_OK);
     EXPECT_TRUE(isGone);
+}
+
+/// One of the library's objects as a render sees it: fields that the host sets, let go of once it is being released.
+struct Owner {
+    explicit Owner(bool& isGone) : isGone(isGone) {}
+    ~Owner()
+    {
+        const BeingReleased released(this, sizeof(*this));
+        LetGoOf(writer, device);
+        isGone = true;
+    }
+
+    bool& isGone;
+    ComPtr<IUnknown> writer;
+    ComPtr<IUnknown> device;
+};
+
+TEST(RenderScope, LetsGoOfWhatItKeptForAnObjectWithTheObjectWhenItsEndLetsGoOfIt)
+{
+    // The host's code that the end runs may let go of the object at once, or from a render that it begins.
+    for (const bool rendersAgain : {false, true}) {
+        SCOPED_TRACE(rendersAgain ? "from a render that begins meanwhile" : "at once");
+        bool ownerGone = false;
+        bool writerGone = false;
+        bool deviceGone = false;
+        bool laterGone = false;
+        auto* const owner = new Owner(ownerGone);
+        {
+            const RenderScope render(&kPage);
+            auto* const writer = new Watched(writerGone);
+            // The host's writer calls its owner through a pointer that it does not count.
+            writer->lastRelease = [&] { EXPECT_FALSE(ownerGone) << "the writer went only after its owner"; };
+            ASSERT_EQ(Store(owner->writer, static_cast<IUnknown*>(writer)), S_OK);
+            ASSERT_EQ(Store(owner->writer, static_cast<IUnknown*>(nullptr)), S_OK);
+            // The host's device holds the owner's last reference, and is kept after the writer, so it goes first.
+            auto* const device = new Watched(deviceGone);
+            device->lastRelease = [&] {
+                // The render has ended: it may begin again, and what is replaced now goes at once.
+                EXPECT_FALSE(RenderScope::IsRendering(&kPage));
+                ComPtr<IUnknown> later(new Watched(laterGone));
+                EXPECT_EQ(Store(later, static_cast<IUnknown*>(nullptr)), S_OK);
+                EXPECT_TRUE(laterGone);
+                std::optional<RenderScope> again;
+                if (rendersAgain)
+                    again.emplace(&kPage);
+                delete owner;
+                EXPECT_TRUE(writerGone);
+            };
+            ASSERT_EQ(Store(owner->device, static_cast<IUnknown*>(device)), S_OK);
+            ASSERT_EQ(Store(owner->device, static_cast<IUnknown*>(nullptr)), S_OK);
+            EXPECT_FALSE(writerGone || deviceGone);
+        }
+        EXPECT_TRUE(deviceGone);
+        EXPECT_TRUE(ownerGone);
+    }
 }
 
 TEST(RenderScope, LeavesATextAloneThatIsSetToItself)

@@ -2,13 +2,16 @@
 // the host's object, held by nothing but its owner, keeps a pointer to the owner that it does not count and calls a
 // method of the owner from its last Release, which comes while the owner is being released; for every method of
 // the owner. The call must find its owner whole and leave nothing behind: no process ends, a render fails, and every
-// host's object and every object of the library goes, once.
+// host's object and every object of the library goes, once. That holds too for a host's object that a render keeps
+// for its owner, when the end of that render is what lets go of the owner.
 
 #include "dll/host_code.h"
 
+#include "com/type_library.h"
 #include "framework/event_helper.h"
 
 #include <optional>
+#include <type_traits>
 
 namespace folvane::test {
 namespace {
@@ -25,18 +28,23 @@ struct Host {
     std::vector<std::string> faults;
 };
 
-/// The host's object that the owner holds: its last Release calls the owner.
-template <class Object>
-ComPtr<CountedObject<Object>> Calling(Host& host)
+/// The last Release of the host's object that the owner holds: it calls the owner.
+std::function<void()> CallsOwner(Host& host)
 {
-    auto object = MakeCounted<Object>();
-    object->lastRelease = [&host] {
+    return [&host] {
         ++host.lastReleases;
         if (host.ownerGone)
             host.faults.push_back("the host's object went only after its owner");
         else if (host.callOwner)
             host.answer = host.callOwner();
     };
+}
+
+template <class Object>
+ComPtr<CountedObject<Object>> Calling(Host& host)
+{
+    auto object = MakeCounted<Object>();
+    object->lastRelease = CallsOwner(host);
     return object;
 }
 
@@ -86,6 +94,9 @@ struct Holding {
     std::function<ComPtr<IUnknown>(Host&)> make;
     /// Made and let go of from inside another renderer's render, which keeps what a setter replaces meanwhile.
     bool duringRender = false;
+    /// The owner's last reference is in a host's object that the render keeps too, so that the render's end lets go
+    /// of the owner, with its host's object still kept; that object sets `ownerGone`.
+    bool goesWithTheRender = false;
 };
 
 /// One method of the owner, called with the host's objects that it takes; what it hands out goes at once.
@@ -226,12 +237,18 @@ HRESULT InvokeWith(IUnknown& owner, Host& host, const DispatchCall& call)
     return answer;
 }
 
-/// Every function of `info` and of the interfaces that it derives from, but those of IUnknown and IDispatch.
-void AddDispatchMethods(ITypeInfo& info, std::vector<Method>& methods)
+struct Function {
+    std::string name;
+    DispatchCall call;
+};
+
+/// Every function of `info` and of the interfaces that it derives from, but those of IUnknown and IDispatch and the
+/// restricted ones.
+void AddFunctions(ITypeInfo& info, std::vector<Function>& functions)
 {
     TYPEATTR* attributes = nullptr;
     CheckHResult(info.GetTypeAttr(&attributes));
-    const WORD functions = attributes->cFuncs;
+    const WORD count = attributes->cFuncs;
     const bool hasBase = attributes->typekind == TKIND_INTERFACE && attributes->cImplTypes > 0;
     info.ReleaseTypeAttr(attributes);
     if (hasBase) {
@@ -242,9 +259,9 @@ void AddDispatchMethods(ITypeInfo& info, std::vector<Method>& methods)
         Bstr baseName;
         CheckHResult(base->GetDocumentation(MEMBERID_NIL, baseName.Put(), nullptr, nullptr, nullptr));
         if (baseName.View() != L"IDispatch")
-            AddDispatchMethods(*base, methods);
+            AddFunctions(*base, functions);
     }
-    for (UINT index = 0; index < functions; ++index) {
+    for (UINT index = 0; index < count; ++index) {
         FUNCDESC* function = nullptr;
         CheckHResult(info.GetFuncDesc(index, &function));
         Bstr name;
@@ -257,14 +274,29 @@ void AddDispatchMethods(ITypeInfo& info, std::vector<Method>& methods)
         }
         const bool restricted = function->wFuncFlags & FUNCFLAG_FRESTRICTED;
         info.ReleaseFuncDesc(function);
-        if (restricted)
-            continue;
-        const char* kind = call.flags == DISPATCH_PROPERTYGET   ? "get "
-                           : call.flags == DISPATCH_METHOD      ? ""
-                           : call.flags == DISPATCH_PROPERTYPUT ? "put "
-                                                                : "putref ";
-        methods.push_back({kind + Comparable(name.View()),
-                           [call](IUnknown& owner, Host& host) { return InvokeWith(owner, host, call); }});
+        if (!restricted)
+            functions.push_back({Comparable(name.View()), std::move(call)});
+    }
+}
+
+std::vector<Function> FunctionsOf(ITypeInfo& info)
+{
+    std::vector<Function> functions;
+    AddFunctions(info, functions);
+    return functions;
+}
+
+void AddDispatchMethods(ITypeInfo& info, std::vector<Method>& methods)
+{
+    for (Function& function : FunctionsOf(info)) {
+        const WORD flags = function.call.flags;
+        const char* kind = flags == DISPATCH_PROPERTYGET   ? "get "
+                           : flags == DISPATCH_METHOD      ? ""
+                           : flags == DISPATCH_PROPERTYPUT ? "put "
+                                                           : "putref ";
+        methods.push_back({kind + function.name, [call = std::move(function.call)](IUnknown& owner, Host& host) {
+                               return InvokeWith(owner, host, call);
+                           }});
     }
 }
 
@@ -461,35 +493,170 @@ Holding EventPropertiesHolding(std::string name, EventId event)
             }};
 }
 
-/// The host's object replaced while another renderer renders, so that the render keeps it until it ends.
-template <class Object, class Interface, class Member>
-Holding ReplacedDuringRender(const Renderer& renderer, std::string member,
-                             HRESULT (STDMETHODCALLTYPE Interface::*put)(Member*))
+// The members through which a class takes a host's object, read from the type library, each replaced while another
+// renderer renders, so that the render keeps the old object until it ends.
+
+/// A member of a class that takes one of the host's objects.
+struct ObjectMember {
+    std::string name;
+    DispatchCall put;
+};
+
+struct ClassTakingObjects {
+    std::string name;
+    CLSID clsid;
+    std::vector<ObjectMember> members;
+};
+
+bool IsObject(Argument argument)
 {
-    return {renderer.name + "'s " + member + " replaced during a render",
-            [clsid = &renderer.clsid, put](Host& host) {
-                const auto owner = Create<Interface>(*clsid);
-                CheckHResult((owner.Get()->*put)(Calling<Object>(host).Get()));
-                CheckHResult((owner.Get()->*put)(nullptr));
-                return ComPtr<IUnknown>(owner);
-            },
-            true};
+    switch (argument) {
+    case Argument::Content:
+    case Argument::Dispatch:
+    case Argument::Writer:
+    case Argument::Device:
+    case Argument::Manager:
+    case Argument::Null:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// The interface that describes the vtable of the class's default interface, so that its bases can be walked.
+ComPtr<ITypeInfo> DefaultInterfaceOf(ITypeInfo& coclass, WORD interfaces)
+{
+    for (UINT index = 0; index < interfaces; ++index) {
+        INT flags = 0;
+        CheckHResult(coclass.GetImplTypeFlags(index, &flags));
+        if (!(flags & IMPLTYPEFLAG_FDEFAULT) || (flags & IMPLTYPEFLAG_FSOURCE))
+            continue;
+        HREFTYPE reference = 0;
+        ComPtr<ITypeInfo> found;
+        CheckHResult(coclass.GetRefTypeOfImplType(index, &reference));
+        CheckHResult(coclass.GetRefTypeInfo(reference, found.Put()));
+        // A dual interface is found as its dispatch form, whose vtable form is at -1.
+        ComPtr<ITypeInfo> vtable;
+        if (SUCCEEDED(found->GetRefTypeOfImplType(-1, &reference)) &&
+            SUCCEEDED(found->GetRefTypeInfo(reference, vtable.Put())))
+            return vtable;
+        return found;
+    }
+    return nullptr;
+}
+
+/// Every class that a host can create, with every put of its default interface that takes one object.
+std::vector<ClassTakingObjects> ClassesTakingObjects()
+{
+    const ComPtr<ITypeLib> library = LoadOwnTypeLibrary();
+    std::vector<ClassTakingObjects> classes;
+    for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
+        TYPEKIND kind;
+        if (library->GetTypeInfoType(index, &kind) != S_OK || kind != TKIND_COCLASS)
+            continue;
+        ComPtr<ITypeInfo> coclass;
+        CheckHResult(library->GetTypeInfo(index, coclass.Put()));
+        TYPEATTR* attributes = nullptr;
+        CheckHResult(coclass->GetTypeAttr(&attributes));
+        const CLSID clsid = attributes->guid;
+        const bool creatable = attributes->wTypeFlags & TYPEFLAG_FCANCREATE;
+        const WORD interfaces = attributes->cImplTypes;
+        coclass->ReleaseTypeAttr(attributes);
+        const ComPtr<ITypeInfo> main = DefaultInterfaceOf(*coclass, interfaces);
+        if (!creatable || !main)
+            continue;
+        Bstr name;
+        CheckHResult(library->GetDocumentation(static_cast<INT>(index), name.Put(), nullptr, nullptr, nullptr));
+        ClassTakingObjects taking{Comparable(name.View()), clsid, {}};
+        for (Function& function : FunctionsOf(*main)) {
+            const auto& arguments = function.call.arguments;
+            const bool isPut = function.call.flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
+            if (isPut && arguments.size() == 1 && IsObject(arguments[0]))
+                taking.members.push_back({function.name, std::move(function.call)});
+        }
+        if (!taking.members.empty())
+            classes.push_back(std::move(taking));
+    }
+    return classes;
+}
+
+/// Puts `value` through dispatch, as a script does.
+void PutObject(IUnknown& owner, const ObjectMember& member, IDispatch* value)
+{
+    VARIANT argument{};
+    argument.vt = VT_DISPATCH;
+    argument.pdispVal = value;
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS parameters{.rgvarg = &argument, .rgdispidNamedArgs = &named, .cArgs = 1, .cNamedArgs = 1};
+    CheckHResult(Require<IDispatch>(&owner)->Invoke(member.put.member, IID_NULL, LOCALE_USER_DEFAULT, member.put.flags,
+                                                    &parameters, nullptr, nullptr, nullptr));
+}
+
+/// A host's object that `member` takes, whose last Release runs `lastRelease`.
+ComPtr<IDispatch> HostsObjectFor(const ObjectMember& member, std::function<void()> lastRelease)
+{
+    auto made = [&]<class Object>(std::type_identity<Object>) -> ComPtr<IDispatch> {
+        auto object = MakeCounted<Object>();
+        object->lastRelease = std::move(lastRelease);
+        return object->Identity();
+    };
+    switch (member.put.arguments[0]) {
+    case Argument::Writer:
+        return made(std::type_identity<HostsWriter>{});
+    case Argument::Device:
+        return made(std::type_identity<HostsDevice>{});
+    case Argument::Manager:
+        return made(std::type_identity<HostsStyleSheetManager>{});
+    case Argument::Dispatch:
+        return made(std::type_identity<HostsValue>{});
+    default:
+        ADD_FAILURE() << "no host's object of the kind that " << member.name << " takes";
+        return nullptr;
+    }
+}
+
+/// The owner made with its host's calling object set through `member` and replaced by none.
+ComPtr<IUnknown> WithReplacedObject(const CLSID& clsid, const ObjectMember& member, Host& host)
+{
+    const auto owner = Create<IUnknown>(clsid);
+    PutObject(*owner, member, HostsObjectFor(member, CallsOwner(host)).Get());
+    PutObject(*owner, member, nullptr);
+    return owner;
+}
+
+/// Each member of each class that takes a host's object, replaced during a render: once let go of by the host
+/// meanwhile, and once let go of only by the render's end. For that the owner's last reference is in a host's object
+/// that is kept for it too, newer than the calling one: set through the next member, or the same where it has one.
+void AddReplacedDuringRender(std::vector<Holding>& holdings)
+{
+    for (const ClassTakingObjects& owning : ClassesTakingObjects()) {
+        for (size_t index = 0; index < owning.members.size(); ++index) {
+            const ObjectMember& member = owning.members[index];
+            const ObjectMember& holder = owning.members[(index + 1) % owning.members.size()];
+            const std::string name = owning.name + "'s " + member.name;
+            holdings.push_back(
+                {name + " replaced during a render",
+                 [clsid = owning.clsid, member](Host& host) { return WithReplacedObject(clsid, member, host); }, true});
+            holdings.push_back({name + " kept by a render whose end lets go of its owner",
+                                [clsid = owning.clsid, member, holder](Host& host) {
+                                    const auto owner = WithReplacedObject(clsid, member, host);
+                                    auto holds = [&host, last = owner]() mutable {
+                                        last = nullptr;
+                                        host.ownerGone = true;
+                                    };
+                                    PutObject(*owner, holder, HostsObjectFor(holder, std::move(holds)).Get());
+                                    PutObject(*owner, holder, nullptr);
+                                    return owner;
+                                },
+                                true, true});
+        }
+    }
 }
 
 std::vector<Holding> AllHoldings()
 {
     std::vector<Holding> holdings;
     for (const Renderer& renderer : kRenderers) {
-        // The credits renderer, which hosts may share between threads, lets go of what it replaced at once.
-        if (&renderer.clsid != &CLSID_CreditsRenderer) {
-            holdings.push_back(ReplacedDuringRender<HostsDevice>(renderer, "Device", &IReportRenderBase::put_Device));
-            holdings.push_back(
-                ReplacedDuringRender<HostsWriter>(renderer, "HTMLTextWriter", &IReportRenderBase::put_HTMLTextWriter));
-        }
-        if (renderer.isContent) {
-            holdings.push_back(ReplacedDuringRender<HostsStyleSheetManager>(
-                renderer, "StyleSheetManager", &IReportContentRenderer::put_StyleSheetManager));
-        }
         holdings.push_back(RendererHolding<HostsDevice>(renderer, "Device", [](IUnknown& owner, auto& device) {
             CheckHResult(Require<IReportRenderBase>(&owner)->put_Device(&device));
         }));
@@ -511,8 +678,7 @@ std::vector<Holding> AllHoldings()
         RendererHolding<HostsValue>(kRenderers[9], "AvailableFormats", [](IUnknown& owner, auto& formats) {
             CheckHResult(Require<IExportDialogRenderer>(&owner)->put_AvailableFormats(formats.Identity()));
         }));
-    holdings.push_back(ReplacedDuringRender<HostsValue>(kRenderers[9], "AvailableFormats",
-                                                        &IExportDialogRenderer::put_AvailableFormats));
+    AddReplacedDuringRender(holdings);
     holdings.push_back({"page renderer's PageInfo", [](Host& host) {
                             const auto owner = Create<IReportRenderBase>(CLSID_ReportPageRenderer);
                             Rendered(owner, PageWithContext(host));
@@ -554,6 +720,29 @@ std::vector<Holding> AllHoldings()
     return holdings;
 }
 
+/// Runs `body` from an event of another renderer's render.
+void DuringARender(std::function<void()> body)
+{
+    const auto outer = Create<IReportRenderBase>(CLSID_ReportPageRenderer);
+    std::vector<EventId> heard;
+    Advise(*outer, *MakeObject<LettingGoSink>(heard, std::move(body)));
+    Rendered(outer, MakePage());
+}
+
+/// Whether the owner that `holding` makes during a render keeps its host's object until the render ends. One that
+/// renders without calling the host's code (the credits renderer, which hosts may share between threads) lets go of
+/// it at once.
+bool KeepsWhatItReplaces(const Holding& holding)
+{
+    Host host;
+    bool kept = false;
+    DuringARender([&] {
+        const auto owner = holding.make(host);
+        kept = host.lastReleases == 0;
+    });
+    return kept;
+}
+
 /// One run: the owner made and let go of, with `method` called from its host object's last Release.
 std::vector<std::string> RunOnce(const Holding& holding, const Method* method)
 {
@@ -571,13 +760,11 @@ std::vector<std::string> RunOnce(const Holding& holding, const Method* method)
             };
         }
         owner = nullptr;
-        host.ownerGone = true;
+        if (!holding.goesWithTheRender)
+            host.ownerGone = true;
     };
     if (holding.duringRender) {
-        const auto outer = Create<IReportRenderBase>(CLSID_ReportPageRenderer);
-        std::vector<EventId> heard;
-        Advise(*outer, *MakeObject<LettingGoSink>(heard, makeAndLetGo));
-        Rendered(outer, MakePage());
+        DuringARender(makeAndLetGo);
     } else {
         makeAndLetGo();
     }
@@ -609,6 +796,8 @@ class CalledFromLastRelease : public testing::TestWithParam<Holding> {};
 TEST_P(CalledFromLastRelease, FindsItsOwnerWholeAndLeavesNothing)
 {
     const Holding& holding = GetParam();
+    if (holding.duringRender && !KeepsWhatItReplaces(holding))
+        GTEST_SKIP() << "it keeps nothing that a render could go on reading";
     std::vector<Method> methods;
     {
         const CrashCase counting(holding.name + ", no call");
