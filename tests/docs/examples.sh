@@ -1,11 +1,12 @@
 #!/bin/bash
-# The README shows each example as it stands in docs/examples, and each one renders its page.
+# The README shows its two examples as they stand in docs/examples, and the script renders its dialog. outside_tree.sh
+# builds and runs the C++ examples.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/environment.sh"
 
 readonly EXAMPLES=$FOLVANE_SOURCE_DIR/docs/examples
 
-for file in "$EXAMPLES"/*; do
+for file in "$EXAMPLES"/render_page.cpp "$EXAMPLES"/print_dialog.vbs; do
     python3 -c 'import sys; sys.exit(open(sys.argv[2]).read() not in open(sys.argv[1]).read())' \
         "$FOLVANE_SOURCE_DIR/README.md" "$file" || fail "README.md does not show $(basename "$file") as it is"
 done
@@ -18,10 +19,7 @@ expect() {
     done
 }
 
-page=$(cd "$FOLVANE_BUILD_DIR/bin" && wine render_page.exe | tr -d '\r')
-expect render_page.cpp "$page" '>Quarterly&nbsp;sales<' '>$352,845.00<' 'font-weight:bold'
-
 dialog=$(wine cscript //nologo "$(windows_path "$EXAMPLES/print_dialog.vbs")" | tr -d '\r')
 expect print_dialog.vbs "$dialog" '<TITLE>Print Report</TITLE>' "src='dialog.js'" "TavirelEvent('viewer'"
 
-echo "The examples ran."
+echo "The README shows its examples, and the dialog rendered."
