@@ -1,3 +1,4 @@
+import re
 from urllib.parse import unquote
 
 from selenium.webdriver import ActionChains, Keys
@@ -81,6 +82,46 @@ class Events(NavigationTest):
         self.assertEqual(self.script("return getComputedStyle(arguments[0]).borderLeftStyle", rows[0]), "solid")
         self.assertEqual(self.find("#rows").text, "7 rows")
         self.assertEqual(self.sent_by(self.shown("div.host-row a", "Paris")), "grp=1-1-1&drillname=Paris")
+
+
+class WithoutPrefix(NavigationTest):
+    """What the controls of a toolbar without command prefix and suffix do, as the prefix table of docs/hosting.md
+    tells it: they send nothing, and run their pairs as script."""
+
+    def errors_of(self, act):
+        act()
+        return [re.search(r"Uncaught (\w+)", message).group(1) for message in self.errors()]
+
+    def test_the_toolbar_sends_nothing_and_most_controls_fail_to_parse(self):
+        self.open("pages/toolbar-without-prefix.html")
+        # A text button is no link, but an element whose click handler runs the command.
+        self.assertEqual(self.link("Export").get_attribute("outerHTML"), '<a onclick="javascript:tb=export">Export</a>')
+        click = lambda selector: lambda: self.script("arguments[0].click()", self.find(selector))
+        enter = lambda selector: lambda: self.find(selector).send_keys("x", Keys.ENTER)
+        self.assertEqual({what: self.errors_of(act) for what, act in {
+            # An assignment, of the element or function of that name, or of a word that the page lacks.
+            "the text button tb=export": lambda: self.link("Export").click(),
+            "the text button tb=print": lambda: self.link("Print").click(),
+            "the button tb=refresh": click("#refresh"),
+            "the text button tb=nextpage": lambda: self.find_all("#textButton a")[0].click(),
+            "the button tb=nextpage": click("#imageButton"),
+            "the button with a text box": click("#find"),
+            "a text box": enter("#page"),
+            "the text box of a button": enter("#findText"),
+            "the list": lambda: Select(self.find("#zoom")).select_by_index(0),
+        }.items()}, {
+            "the text button tb=export": ["SyntaxError"],
+            "the text button tb=print": [],
+            "the button tb=refresh": [],
+            "the text button tb=nextpage": ["ReferenceError"],
+            "the button tb=nextpage": ["ReferenceError"],
+            "the button with a text box": ["SyntaxError"],
+            "a text box": ["SyntaxError"],
+            "the text box of a button": ["SyntaxError"],
+            "the list": ["SyntaxError"],
+        })
+        self.assertEqual(self.script("return sentCommands"), [])
+        self.assertTrue(self.browser.current_url.endswith("/toolbar-without-prefix.html"))
 
 
 class HostileText(NavigationTest):

@@ -355,5 +355,76 @@ TEST_P(Class, DelegatesToTheObjectThatAggregatesIt)
 
 INSTANTIATE_TEST_SUITE_P(Creatable, Class, testing::ValuesIn(Classes()), testing::PrintToStringParamName());
 
+/// The error information that the thread holds, taken from it.
+ComPtr<IErrorInfo> TakeErrorInfo()
+{
+    ComPtr<IErrorInfo> info;
+    GetErrorInfo(0, info.Put());
+    return info;
+}
+
+TEST(Render, AnswersAMissingOrForeignArgumentAsEachRendererDoes)
+{
+    // A foreign content is an object of the host's without the renderer's engine interface.
+    const struct {
+        const char* progIdWord;
+        HRESULT nullContent;
+        HRESULT foreignContent;
+    } renderers[] = {
+        {"RptPageRndrer", E_POINTER, S_OK},
+        {"RptPartsRndrer", E_POINTER, S_OK},
+        {"RptSmartTagRndrer", E_POINTER, S_OK},
+        {"RptMobileRndrer", E_POINTER, S_OK},
+        {"RptGroupTreeRndrer", E_POINTER, S_OK},
+        {"TVGridRndrer", E_POINTER, S_OK},
+        {"ToolbarRndrer", E_POINTER, E_NOINTERFACE},
+        {"MenuToolbarRndrer", E_POINTER, E_NOINTERFACE},
+        {"DBLogonRndrer", E_POINTER, E_NOINTERFACE},
+        {"ParamFieldsRndrer", E_POINTER, E_NOINTERFACE},
+        {"SimpleCHtmlDBLogonRndrer", E_POINTER, E_NOINTERFACE},
+        {"SimpleCHtmlParamRndrer", E_POINTER, E_NOINTERFACE},
+        {"CreditsRndrer", S_OK, E_INVALIDARG},
+        {"ExportDialogRndrer", S_OK, E_INVALIDARG},
+        {"PrintDialogRndrer", S_OK, E_INVALIDARG},
+        {"ExportRecordDialogRndrer", S_OK, E_INVALIDARG},
+    };
+    // What an earlier call of the host's left on the thread. A refused argument leaves it there. A failure that
+    // reads the thread's error information would take it for its own, so the foreign content comes after none.
+    ComPtr<ICreateErrorInfo> created;
+    CheckHResult(CreateErrorInfo(created.Put()));
+    const auto earlier = Query<IErrorInfo>(created);
+    const ComPtr<IUnknown> foreign = MakeObject<Outer>();
+    for (const auto& [progIdWord, nullContent, foreignContent] : renderers) {
+        SCOPED_TRACE(progIdWord);
+        const std::string progId = std::string("TavirelReports.") + progIdWord;
+        CLSID clsid;
+        CheckHResult(CLSIDFromProgID(std::wstring(progId.begin(), progId.end()).c_str(), &clsid));
+        const auto object = Create<IUnknown>(clsid);
+        const auto base = Query<IReportRenderBase>(object);
+        const auto prompt = Query<IPromptInfoRenderer>(object);
+        Bstr markup;
+        const auto render = [&](IUnknown* content, bool withResult, IErrorInfo* left = nullptr) {
+            SetErrorInfo(0, left);
+            markup = {};
+            BSTR* const result = withResult ? markup.Put() : nullptr;
+            return base ? base->Render(content, result) : prompt->Render(content, result);
+        };
+
+        EXPECT_EQ(render(nullptr, true, earlier.Get()), nullContent);
+        EXPECT_EQ(markup.Get() != nullptr, nullContent == S_OK);
+        EXPECT_TRUE(nullContent == S_OK || TakeErrorInfo() == earlier);
+        EXPECT_EQ(render(foreign.Get(), false, earlier.Get()), nullContent == S_OK ? E_INVALIDARG : E_POINTER);
+        EXPECT_TRUE(TakeErrorInfo() == earlier);
+        EXPECT_EQ(render(foreign.Get(), true), foreignContent);
+        EXPECT_EQ(markup.Get() != nullptr, foreignContent == S_OK);
+        const auto info = TakeErrorInfo();
+        if (foreignContent == E_NOINTERFACE) {
+            EXPECT_EQ(ToUtf8(GetOr(info, &IErrorInfo::GetDescription)), "Unknown error 0x80004002");
+        } else if (foreignContent == E_INVALIDARG) {
+            EXPECT_FALSE(info);
+        }
+    }
+}
+
 } // namespace
 } // namespace folvane::test
