@@ -40,12 +40,55 @@ std::wstring ConvertToText(const VARIANT& value, LCID locale)
     return std::wstring(std::wstring_view(text.bstrVal).substr(0, kCapacity - 1));
 }
 
+/// The digits after the point that the locale's format writes; none where the platform does not say.
+std::optional<UINT> DecimalsOf(const NUMBERFMTW* format, LCID locale) noexcept
+{
+    if (format)
+        return format->NumDigits;
+    DWORD digits = 0;
+    if (!GetLocaleInfoW(locale, LOCALE_IDIGITS | LOCALE_RETURN_NUMBER, reinterpret_cast<wchar_t*>(&digits),
+                        sizeof(digits) / sizeof(wchar_t)))
+        return std::nullopt;
+    return digits;
+}
+
+/// The platform's number formatter rounds a number's text half away from zero, but places the group separators by
+/// the whole digits before it rounds: where rounding carries into a new leading digit, "999.995" at two decimals, it
+/// writes "1000.00". Such a number is handed over as the number it rounds to, "1000", which it then groups. Null for
+/// every other text, which goes over as it is.
+const wchar_t* CarriedNumber(std::wstring_view number, std::optional<UINT> decimals,
+                             wchar_t (&carried)[kCapacity]) noexcept
+{
+    const size_t sign = number.starts_with(L'-') ? 1 : 0;
+    const size_t point = number.find(L'.');
+    if (!decimals || point == number.npos || point == sign)
+        return nullptr;
+    const std::wstring_view whole = number.substr(sign, point - sign);
+    const std::wstring_view fraction = number.substr(point + 1);
+    const auto isNine = [](wchar_t ch) { return ch == L'9'; };
+    const auto isDigit = [](wchar_t ch) { return ch >= L'0' && ch <= L'9'; };
+    // Only digits: an exponent, "9.9999E+20", is no number that the platform formats.
+    if (fraction.size() <= *decimals || !std::ranges::all_of(fraction, isDigit) ||
+        !std::ranges::all_of(whole, isNine) || !std::ranges::all_of(fraction.substr(0, *decimals), isNine) ||
+        fraction[*decimals] < L'5')
+        return nullptr;
+    // All nines, so no longer than the number itself.
+    wchar_t* end = std::copy_n(number.data(), sign, carried);
+    *end++ = L'1';
+    end = std::fill_n(end, whole.size(), L'0');
+    *end = L'\0';
+    return carried;
+}
+
 std::optional<std::wstring> InLocaleFormat(const wchar_t* plainNumber, LCID locale, LocaleNumberFormat& format)
 {
     if (locale == kNoLocale)
         return plainNumber;
+    const NUMBERFMTW* spelledOut = format.Of(locale);
+    wchar_t carried[kCapacity];
+    const wchar_t* number = CarriedNumber(plainNumber, DecimalsOf(spelledOut, locale), carried);
     wchar_t text[kCapacity];
-    if (GetNumberFormatW(locale, 0, plainNumber, format.Of(locale), text, kCapacity))
+    if (GetNumberFormatW(locale, 0, number ? number : plainNumber, spelledOut, text, kCapacity))
         return text;
     return std::nullopt;
 }

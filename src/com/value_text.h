@@ -68,8 +68,8 @@ private:
 };
 
 /// A string as it is; a number, currency or date in the locale's own format, cut to 255 characters; empty for
-/// types without a text. Raises for VT_EMPTY and for what the locale cannot format. `format` keeps the
-/// locale's number format between the calls of one render.
+/// types without a text. Raises for VT_EMPTY and for what the locale cannot format. A number is rounded to the
+/// locale's decimals and then grouped. `format` keeps the locale's number format between the calls of one render.
 std::wstring VariantToText(const VARIANT& value, LCID locale, LocaleNumberFormat& format);
 /// The same, with the locale's number format read for this call alone.
 std::wstring VariantToText(const VARIANT& value, LCID locale);

@@ -91,6 +91,14 @@ TEST_F(GridUserSettings, TheNextRenderWritesNumbersInTheUsersChangedSettings)
     EXPECT_EQ(NumberRow(numbers), Cells({"-2'147'483'648,000", "1'234,500"}));
 }
 
+TEST_F(GridUserSettings, NumbersRoundToTheUsersDigitCount)
+{
+    SetUserSetting(LOCALE_IDIGITS, L"0");
+    EXPECT_EQ(NumberRow({999.5, 999.49, -999.5}), Cells({"1,000", "999", "-1,000"}));
+    SetUserSetting(LOCALE_IDIGITS, L"3");
+    EXPECT_EQ(NumberRow({999.9995, 999.995, -999.9995}), Cells({"1,000.000", "999.995", "-1,000.000"}));
+}
+
 TEST(Grid, ValuesTooLongForThePlatformsFormatterAreShownAsWithoutAFormat)
 {
     // The first column has the text as its format, and the first row the text as its value.
