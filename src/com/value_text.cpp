@@ -40,128 +40,70 @@ std::wstring ConvertToText(const VARIANT& value, LCID locale)
     return std::wstring(std::wstring_view(text.bstrVal).substr(0, kCapacity - 1));
 }
 
-/// A locale's number format spelled out. Asked for a locale's default format, the platform reads the grouping "3;0"
-/// as three digits and then none, and writes 1234567 as "1234,567.00"; handed the same grouping in the explicit
-/// form it groups every three.
-class NumberFormatOf {
-public:
-    /// Reads every part from the platform; false where it does not give one, and the format is then the platform's.
-    bool Read(LCID locale) noexcept
-    {
-        m_locale = locale;
-        return ReadNumber(LOCALE_IDIGITS, m_format.NumDigits) && ReadNumber(LOCALE_ILZERO, m_format.LeadingZero) &&
-               ReadNumber(LOCALE_INEGNUMBER, m_format.NegativeOrder) && ReadText(LOCALE_SDECIMAL, m_decimal) &&
-               ReadText(LOCALE_STHOUSAND, m_thousand) && ReadGrouping();
-    }
-
-    LCID Locale() const noexcept { return m_locale; }
-    /// Good while this object is neither moved nor changed.
-    const NUMBERFMTW& Format() noexcept
-    {
-        m_format.lpDecimalSep = m_decimal;
-        m_format.lpThousandSep = m_thousand;
-        return m_format;
-    }
-
-private:
-    static constexpr int kLongestText = 16;
-
-    bool ReadNumber(LCTYPE type, UINT& value) const noexcept
-    {
-        DWORD number = 0;
-        const bool isRead = GetLocaleInfoW(m_locale, type | LOCALE_RETURN_NUMBER, reinterpret_cast<wchar_t*>(&number),
-                                           sizeof(number) / sizeof(wchar_t)) != 0;
-        value = number;
-        return isRead;
-    }
-    bool ReadText(LCTYPE type, wchar_t (&text)[kLongestText]) const noexcept
-    {
-        return GetLocaleInfoW(m_locale, type, text, kLongestText) != 0;
-    }
-    /// "3;2;0" (three, then twos) is 32 in the explicit form, "3;0" is 3, and "3" (three, then none) is 30.
-    bool ReadGrouping() noexcept
-    {
-        wchar_t grouping[kLongestText];
-        if (!ReadText(LOCALE_SGROUPING, grouping))
-            return false;
-        std::wstring_view sizes(grouping);
-        const bool repeatsLast = sizes.ends_with(L";0");
-        if (repeatsLast)
-            sizes.remove_suffix(2);
-        UINT explicitForm = 0;
-        for (size_t at = 0; at < sizes.size(); at += 2) {
-            if (sizes[at] < L'0' || sizes[at] > L'9' || (at + 1 < sizes.size() && sizes[at + 1] != L';'))
-                return false;
-            explicitForm = explicitForm * 10 + (sizes[at] - L'0');
-        }
-        m_format.Grouping = repeatsLast || explicitForm == 0 ? explicitForm : explicitForm * 10;
-        return true;
-    }
-
-    LCID m_locale = kNoLocale;
-    NUMBERFMTW m_format = {};
-    wchar_t m_decimal[kLongestText] = {};
-    wchar_t m_thousand[kLongestText] = {};
-};
-
-/// The formats of the last few locales that were read, for every thread; a grid asks for one in each cell.
-class KnownNumberFormats {
-public:
-    /// A copy of the locale's format, or false where the platform does not give it whole.
-    bool Find(LCID locale, NumberFormatOf& found) noexcept
-    {
-        {
-            AcquireSRWLockShared(&m_lock);
-            const auto known = std::find_if(m_formats, m_formats + m_count,
-                                            [&](const NumberFormatOf& format) { return format.Locale() == locale; });
-            const bool isKnown = known != m_formats + m_count;
-            if (isKnown)
-                found = *known;
-            ReleaseSRWLockShared(&m_lock);
-            if (isKnown)
-                return true;
-        }
-        if (!found.Read(locale))
-            return false;
-        AcquireSRWLockExclusive(&m_lock);
-        m_formats[m_count < kCount ? m_count++ : m_next++ % kCount] = found;
-        ReleaseSRWLockExclusive(&m_lock);
-        return true;
-    }
-
-private:
-    static constexpr size_t kCount = 8;
-
-    SRWLOCK m_lock = SRWLOCK_INIT;
-    NumberFormatOf m_formats[kCount];
-    size_t m_count = 0;
-    size_t m_next = 0;
-};
-
-std::optional<std::wstring> InLocaleFormat(const wchar_t* plainNumber, LCID locale)
+/// The digits after the point that the locale's format writes; none where the platform does not say.
+std::optional<UINT> DecimalsOf(const NUMBERFMTW* format, LCID locale) noexcept
 {
-    static constinit KnownNumberFormats known;
-    wchar_t text[kCapacity];
+    if (format)
+        return format->NumDigits;
+    DWORD digits = 0;
+    if (!GetLocaleInfoW(locale, LOCALE_IDIGITS | LOCALE_RETURN_NUMBER, reinterpret_cast<wchar_t*>(&digits),
+                        sizeof(digits) / sizeof(wchar_t)))
+        return std::nullopt;
+    return digits;
+}
+
+/// The platform's number formatter rounds a number's text half away from zero, but places the group separators by
+/// the whole digits before it rounds: where rounding carries into a new leading digit, "999.995" at two decimals, it
+/// writes "1000.00". Such a number is handed over as the number it rounds to, "1000", which it then groups. Null for
+/// every other text, which goes over as it is.
+const wchar_t* CarriedNumber(std::wstring_view number, std::optional<UINT> decimals,
+                             wchar_t (&carried)[kCapacity]) noexcept
+{
+    const size_t sign = number.starts_with(L'-') ? 1 : 0;
+    const size_t point = number.find(L'.');
+    if (!decimals || point == number.npos || point == sign)
+        return nullptr;
+    const std::wstring_view whole = number.substr(sign, point - sign);
+    const std::wstring_view fraction = number.substr(point + 1);
+    const auto isNine = [](wchar_t ch) { return ch == L'9'; };
+    const auto isDigit = [](wchar_t ch) { return ch >= L'0' && ch <= L'9'; };
+    // Only digits: an exponent, "9.9999E+20", is no number that the platform formats.
+    if (fraction.size() <= *decimals || !std::ranges::all_of(fraction, isDigit) ||
+        !std::ranges::all_of(whole, isNine) || !std::ranges::all_of(fraction.substr(0, *decimals), isNine) ||
+        fraction[*decimals] < L'5')
+        return nullptr;
+    // All nines, so no longer than the number itself.
+    wchar_t* end = std::copy_n(number.data(), sign, carried);
+    *end++ = L'1';
+    end = std::fill_n(end, whole.size(), L'0');
+    *end = L'\0';
+    return carried;
+}
+
+std::optional<std::wstring> InLocaleFormat(const wchar_t* plainNumber, LCID locale, LocaleNumberFormat& format)
+{
     if (locale == kNoLocale)
         return plainNumber;
-    NumberFormatOf format;
-    const NUMBERFMTW* spelledOut = known.Find(locale, format) ? &format.Format() : nullptr;
-    if (GetNumberFormatW(locale, 0, plainNumber, spelledOut, text, kCapacity))
+    const NUMBERFMTW* spelledOut = format.Of(locale);
+    wchar_t carried[kCapacity];
+    const wchar_t* number = CarriedNumber(plainNumber, DecimalsOf(spelledOut, locale), carried);
+    wchar_t text[kCapacity];
+    if (GetNumberFormatW(locale, 0, number ? number : plainNumber, spelledOut, text, kCapacity))
         return text;
     return std::nullopt;
 }
 
-std::wstring IntegerToText(long long value, LCID locale)
+std::wstring IntegerToText(long long value, LCID locale, LocaleNumberFormat& format)
 {
-    std::optional<std::wstring> text = InLocaleFormat(NumberText(value).c_str(), locale);
+    std::optional<std::wstring> text = InLocaleFormat(NumberText(value).c_str(), locale, format);
     if (!text)
         ThrowLastError();
     return *text;
 }
 
-std::wstring FractionToText(const VARIANT& value, LCID locale)
+std::wstring FractionToText(const VARIANT& value, LCID locale, LocaleNumberFormat& format)
 {
-    std::optional<std::wstring> text = InLocaleFormat(ConvertToText(value, kPlainNumberLocale).c_str(), locale);
+    std::optional<std::wstring> text = InLocaleFormat(ConvertToText(value, kPlainNumberLocale).c_str(), locale, format);
     return text ? *text : ConvertToText(value, locale);
 }
 
@@ -232,6 +174,62 @@ bool AskForValue(const VARIANT& object, Variant& value) noexcept
 
 } // namespace
 
+/// Asked for a locale's default format, the platform reads the grouping "3;0" as three digits and then none, and
+/// writes 1234567 as "1234,567.00"; handed the same grouping in the explicit form it groups every three.
+const NUMBERFMTW* LocaleNumberFormat::Of(LCID locale) noexcept
+{
+    if (!m_isRead || m_locale != locale) {
+        m_locale = locale;
+        m_isRead = Read();
+    }
+    if (!m_isRead)
+        return nullptr;
+    m_format.lpDecimalSep = m_decimal;
+    m_format.lpThousandSep = m_thousand;
+    return &m_format;
+}
+
+bool LocaleNumberFormat::Read() noexcept
+{
+    return ReadNumber(LOCALE_IDIGITS, m_format.NumDigits) && ReadNumber(LOCALE_ILZERO, m_format.LeadingZero) &&
+           ReadNumber(LOCALE_INEGNUMBER, m_format.NegativeOrder) && ReadText(LOCALE_SDECIMAL, m_decimal) &&
+           ReadText(LOCALE_STHOUSAND, m_thousand) && ReadGrouping();
+}
+
+bool LocaleNumberFormat::ReadNumber(LCTYPE type, UINT& value) const noexcept
+{
+    DWORD number = 0;
+    const bool isRead = GetLocaleInfoW(m_locale, type | LOCALE_RETURN_NUMBER, reinterpret_cast<wchar_t*>(&number),
+                                       sizeof(number) / sizeof(wchar_t)) != 0;
+    value = number;
+    return isRead;
+}
+
+bool LocaleNumberFormat::ReadText(LCTYPE type, wchar_t (&text)[kLongestText]) const noexcept
+{
+    return GetLocaleInfoW(m_locale, type, text, kLongestText) != 0;
+}
+
+/// "3;2;0" (three, then twos) is 32 in the explicit form, "3;0" is 3, and "3" (three, then none) is 30.
+bool LocaleNumberFormat::ReadGrouping() noexcept
+{
+    wchar_t grouping[kLongestText];
+    if (!ReadText(LOCALE_SGROUPING, grouping))
+        return false;
+    std::wstring_view sizes(grouping);
+    const bool repeatsLast = sizes.ends_with(L";0");
+    if (repeatsLast)
+        sizes.remove_suffix(2);
+    UINT explicitForm = 0;
+    for (size_t at = 0; at < sizes.size(); at += 2) {
+        if (sizes[at] < L'0' || sizes[at] > L'9' || (at + 1 < sizes.size() && sizes[at + 1] != L';'))
+            return false;
+        explicitForm = explicitForm * 10 + (sizes[at] - L'0');
+    }
+    m_format.Grouping = repeatsLast || explicitForm == 0 ? explicitForm : explicitForm * 10;
+    return true;
+}
+
 PlainValue::PlainValue(const VARIANT& value)
 {
     const VARIANT* read = &value;
@@ -273,32 +271,38 @@ std::wstring ValueToScriptLiteral(DATE value, DateKind kind)
 
 std::wstring VariantToText(const VARIANT& value, LCID locale)
 {
+    LocaleNumberFormat format;
+    return VariantToText(value, locale, format);
+}
+
+std::wstring VariantToText(const VARIANT& value, LCID locale, LocaleNumberFormat& format)
+{
     switch (value.vt) {
     case VT_EMPTY:
         ThrowHResult(E_INVALIDARG);
     case VT_BSTR:
         return value.bstrVal ? value.bstrVal : L"";
     case VT_I1:
-        return IntegerToText(static_cast<signed char>(value.cVal), locale);
+        return IntegerToText(static_cast<signed char>(value.cVal), locale, format);
     case VT_I2:
-        return IntegerToText(value.iVal, locale);
+        return IntegerToText(value.iVal, locale, format);
     case VT_I4:
-        return IntegerToText(value.lVal, locale);
+        return IntegerToText(value.lVal, locale, format);
     case VT_UI1:
-        return IntegerToText(value.bVal, locale);
+        return IntegerToText(value.bVal, locale, format);
     case VT_UI2:
-        return IntegerToText(value.uiVal, locale);
+        return IntegerToText(value.uiVal, locale, format);
     case VT_UI4:
-        return IntegerToText(value.ulVal, locale);
+        return IntegerToText(value.ulVal, locale, format);
     case VT_R4: {
         VARIANT widened{};
         widened.vt = VT_R8;
         widened.dblVal = value.fltVal;
-        return FractionToText(widened, locale);
+        return FractionToText(widened, locale, format);
     }
     case VT_R8:
     case VT_DECIMAL:
-        return FractionToText(value, locale);
+        return FractionToText(value, locale, format);
     case VT_CY:
         return ConvertToText(value, locale);
     case VT_DATE:

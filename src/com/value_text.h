@@ -38,8 +38,40 @@ private:
 /// Raises DISP_E_TYPEMISMATCH for a value that is no date.
 std::wstring ValueToScriptLiteral(DATE value, DateKind kind);
 
+/// The number format of the locale that one piece of work writes in, such as one render, read from the platform
+/// when it is first needed. It is kept for that work alone: the user may change the settings while the server runs,
+/// and the next piece of work must see them, as the platform's own default does. For one thread.
+class LocaleNumberFormat {
+public:
+    LocaleNumberFormat() = default;
+    LocaleNumberFormat(const LocaleNumberFormat&) = delete;
+    LocaleNumberFormat& operator=(const LocaleNumberFormat&) = delete;
+
+    /// The locale's format spelled out, or null where the platform does not give it whole and its default serves.
+    /// Good until the next call.
+    const NUMBERFMTW* Of(LCID locale) noexcept;
+
+private:
+    static constexpr int kLongestText = 16;
+
+    /// Reads every part of m_locale's format; false where the platform does not give one.
+    bool Read() noexcept;
+    bool ReadNumber(LCTYPE type, UINT& value) const noexcept;
+    bool ReadText(LCTYPE type, wchar_t (&text)[kLongestText]) const noexcept;
+    bool ReadGrouping() noexcept;
+
+    LCID m_locale = kNoLocale;
+    bool m_isRead = false;
+    NUMBERFMTW m_format = {};
+    wchar_t m_decimal[kLongestText] = {};
+    wchar_t m_thousand[kLongestText] = {};
+};
+
 /// A string as it is; a number, currency or date in the locale's own format, cut to 255 characters; empty for
-/// types without a text. Raises for VT_EMPTY and for what the locale cannot format.
+/// types without a text. Raises for VT_EMPTY and for what the locale cannot format. A number is rounded to the
+/// locale's decimals and then grouped. `format` keeps the locale's number format between the calls of one render.
+std::wstring VariantToText(const VARIANT& value, LCID locale, LocaleNumberFormat& format);
+/// The same, with the locale's number format read for this call alone.
 std::wstring VariantToText(const VARIANT& value, LCID locale);
 
 /// The short date, then the time unless it is midnight.

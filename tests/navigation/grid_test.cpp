@@ -1,6 +1,7 @@
 #include "navigation_support.h"
 #include "support/event_sink.h"
 #include "support/server_stack.h"
+#include "support/user_settings.h"
 
 #include "engine/samples/uniform_text.h"
 #include "navigation/grid/cell_text.h"
@@ -60,6 +61,42 @@ TEST(Grid, ValuesWithoutAFormatFollowTheContentLocale)
     const std::vector<ResultColumnSpec> tooFewStyles = {{L"0", L"ignored"}};
     EXPECT_EQ(Rows({.captions = {L"", L"", L""}, .columns = tooFewStyles, .rows = {{1234, true, false}}}, renderer),
               "<tr>" + PlainCell("1.234,00") + PlainCell("Wahr") + PlainCell("Falsch") + "</tr>");
+}
+
+/// A grid's numbers in the locale that a content has unless the host sets one: the user's own.
+class GridUserSettings : public UserSettingsTest {
+protected:
+    static std::string NumberRow(const ResultRow& numbers)
+    {
+        return Rows({.captions = std::vector<std::wstring>(numbers.size()), .rows = {numbers}});
+    }
+    static std::string Cells(std::initializer_list<std::string> texts)
+    {
+        std::string row = "<tr>";
+        for (const std::string& text : texts)
+            row += PlainCell(text);
+        return row + "</tr>";
+    }
+};
+
+TEST_F(GridUserSettings, TheNextRenderWritesNumbersInTheUsersChangedSettings)
+{
+    const ResultRow numbers = {-2147483647 - 1, 1234.5};
+    ASSERT_EQ(NumberRow(numbers), Cells({"-2,147,483,648.00", "1,234.50"}));
+    SetUserSetting(LOCALE_STHOUSAND, L"'");
+    EXPECT_EQ(NumberRow(numbers), Cells({"-2'147'483'648.00", "1'234.50"}));
+    SetUserSetting(LOCALE_SDECIMAL, L",");
+    EXPECT_EQ(NumberRow(numbers), Cells({"-2'147'483'648,00", "1'234,50"}));
+    SetUserSetting(LOCALE_IDIGITS, L"3");
+    EXPECT_EQ(NumberRow(numbers), Cells({"-2'147'483'648,000", "1'234,500"}));
+}
+
+TEST_F(GridUserSettings, NumbersRoundToTheUsersDigitCount)
+{
+    SetUserSetting(LOCALE_IDIGITS, L"0");
+    EXPECT_EQ(NumberRow({999.5, 999.49, -999.5}), Cells({"1,000", "999", "-1,000"}));
+    SetUserSetting(LOCALE_IDIGITS, L"3");
+    EXPECT_EQ(NumberRow({999.9995, 999.995, -999.9995}), Cells({"1,000.000", "999.995", "-1,000.000"}));
 }
 
 TEST(Grid, ValuesTooLongForThePlatformsFormatterAreShownAsWithoutAFormat)

@@ -244,12 +244,12 @@ size_t WholeDigitsWidth(const Shape& shape, const VARIANT& value) noexcept
     return sign + digits + (shape.groupsDigits ? (digits - 1) / 3 * kWidestNumberSeparator : 0);
 }
 
-std::wstring ValueToText(const VARIANT& value, LCID locale)
+std::wstring ValueToText(const VARIANT& value, LCID locale, LocaleNumberFormat& numbers)
 {
     constexpr size_t kBooleanCapacity = 32;
     if (value.vt == VT_BOOL)
         return LoadText(locale, value.boolVal ? IDS_TRUE : IDS_FALSE, kBooleanCapacity);
-    return VariantToText(value, locale);
+    return VariantToText(value, locale, numbers);
 }
 
 } // namespace
@@ -322,7 +322,7 @@ size_t CellFormat::WidestText(const VARIANT& value) const noexcept
     return std::max(shape.kind == Kind::Date ? shape.width : shape.width + WholeDigitsWidth(shape, value), ownText);
 }
 
-std::wstring CellFormat::Text(const PlainValue& plain, LCID locale) const
+std::wstring CellFormat::Text(const PlainValue& plain, LCID locale, LocaleNumberFormat& numbers) const
 {
     constexpr int kSystemDefault = 0;
     // Neither a value without a plain form nor an object whose value is empty has a text.
@@ -330,7 +330,7 @@ std::wstring CellFormat::Text(const PlainValue& plain, LCID locale) const
         return {};
     const VARIANT& value = *plain.Get();
     if (m_length == 0)
-        return ValueToText(value, locale);
+        return ValueToText(value, locale, numbers);
     Bstr text;
     if (WidestText(value) <= kWidestFormattedText &&
         SUCCEEDED(VarFormat(const_cast<VARIANT*>(&value), const_cast<wchar_t*>(m_text), kSystemDefault, kSystemDefault,
@@ -338,7 +338,7 @@ std::wstring CellFormat::Text(const PlainValue& plain, LCID locale) const
         return text.c_str();
     // A format that the formatter refuses gives an empty text where the value has no plain text either.
     try {
-        return ValueToText(value, locale);
+        return ValueToText(value, locale, numbers);
     } catch (const _com_error& error) {
         if (error.Error() == E_OUTOFMEMORY)
             throw;
@@ -356,7 +356,8 @@ std::wstring RawText(const PlainValue& value)
 
 std::wstring FormatValue(const PlainValue& value, std::wstring_view format, LCID locale)
 {
-    return CellFormat(format).Text(value, locale);
+    LocaleNumberFormat numbers;
+    return CellFormat(format).Text(value, locale, numbers);
 }
 
 std::wstring_view GroupNameFromPath(std::wstring_view path) noexcept

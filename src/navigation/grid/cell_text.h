@@ -24,9 +24,10 @@ public:
     CellFormat() noexcept : CellFormat(std::wstring_view()) {}
     explicit CellFormat(std::wstring_view format) noexcept;
 
-    /// What the user reads: by the format, or without one in the format of the locale. A value that the platform's
-    /// formatter cannot hold, or refuses, is shown as without a format, and as empty where it has no such text.
-    std::wstring Text(const PlainValue& value, LCID locale) const;
+    /// What the user reads: by the format, or without one in the format of the locale, which `numbers` keeps for
+    /// the render. A value that the platform's formatter cannot hold, or refuses, is shown as without a format, and
+    /// as empty where it has no such text.
+    std::wstring Text(const PlainValue& value, LCID locale, LocaleNumberFormat& numbers) const;
 
     /// The most characters that the platform's formatter may write for the value; more than the formatter holds
     /// where the format cannot be handed over at all.

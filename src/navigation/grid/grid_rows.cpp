@@ -136,7 +136,7 @@ void GridRows::RenderRecordLinkCell(ISearchResultRow& row, const PlainValue& val
 
 void GridRows::RenderDrillCell(const PlainValue& value, const CellFormat& format, long column, long long recordNumber)
 {
-    const std::wstring text = format.Text(value, m_renderer.ContentLCID());
+    const std::wstring text = format.Text(value, m_renderer.ContentLCID(), m_numberFormat);
     m_out.AddAttribute(TavirelHtmlTextWriterAttribute_Title, text);
     m_out.RenderElement(TavirelHtmlTextWriterTag_Div, [&] {
         const std::wstring branch = m_form.linksEnabled ? m_branches.BuildDrillBranch(column, recordNumber) : L"";

@@ -57,6 +57,9 @@ private:
     std::vector<ColumnStyle> m_styleOfColumn;
     HRESULT m_lastFetch = S_OK;
     WideStringBuilder m_text;
+    /// Read at the first cell that needs it and kept for this render alone, so that the next render sees a setting
+    /// that the user changed in between.
+    LocaleNumberFormat m_numberFormat;
 };
 
 } // namespace folvane
