@@ -42,7 +42,8 @@ std::wstring ValueToScriptLiteral(DATE value, DateKind kind);
 /// types without a text. Raises for VT_EMPTY and for what the locale cannot format.
 std::wstring VariantToText(const VARIANT& value, LCID locale);
 
-/// The short date, then the time unless it is midnight.
+/// The short date, then the time unless it is midnight, each as long as the user's own settings make it where the
+/// locale is the user's, together cut to 255 characters.
 std::wstring SystemTimeToText(const SYSTEMTIME& time, LCID locale);
 
 } // namespace folvane
