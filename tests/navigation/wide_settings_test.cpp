@@ -29,12 +29,7 @@ std::wstring PlatformText(VARIANT value, const std::wstring& format)
 
 TEST_F(WideUserSettings, ALongDateFillsCellsUpToTheFormattersBuffer)
 {
-    SetUserSetting(LOCALE_SLONGDATE, kLongDatePicture);
-    const ScalarValue date = {.value = {.vt = VT_DATE, .date = kLongNamedDate}};
-    const size_t longDate = PlatformText(date.value, L"dddddd").size();
-    ASSERT_GT(longDate, 80u);
-
-    // Two long dates and a literal of every length up to past the 256 characters.
+    // Two long dates and a literal of every length up to past the formatter's 256 characters.
     constexpr size_t kWellWithin = 200;
     std::vector<std::wstring> formats;
     for (size_t literal = 0; literal <= 120; ++literal)
@@ -42,11 +37,17 @@ TEST_F(WideUserSettings, ALongDateFillsCellsUpToTheFormattersBuffer)
     std::vector<ResultColumnSpec> columns;
     for (const std::wstring& format : formats)
         columns.push_back({.format = format});
-    const auto titles = CellTitles(Render(Create<ITVGridRenderer>(CLSID_TVGridRenderer),
-                                          MakeSearchResults({.captions = std::vector<std::wstring>(formats.size()),
-                                                             .columns = columns,
-                                                             .rows = {ResultRow(formats.size(), date)}})));
+    const ScalarValue date = {.value = {.vt = VT_DATE, .date = kLongNamedDate}};
+    const auto results = MakeSearchResults({.captions = std::vector<std::wstring>(formats.size()),
+                                            .columns = columns,
+                                            .rows = {ResultRow(formats.size(), date)}});
+    // Rendered once before the user changes the setting, which the next render sees.
+    ASSERT_EQ(CellTitles(Render(Create<ITVGridRenderer>(CLSID_TVGridRenderer), results)).size(), 1u);
 
+    SetUserSetting(LOCALE_SLONGDATE, kLongDatePicture);
+    const size_t longDate = PlatformText(date.value, L"dddddd").size();
+    ASSERT_GT(longDate, 80u);
+    const auto titles = CellTitles(Render(Create<ITVGridRenderer>(CLSID_TVGridRenderer), results));
     ASSERT_EQ(titles.size(), 1u);
     ASSERT_EQ(titles[0].size(), formats.size());
     for (size_t literal = 0; literal < formats.size(); ++literal) {

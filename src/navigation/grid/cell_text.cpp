@@ -426,10 +426,16 @@ size_t CellFormat::Widths::ValueText() const noexcept
 /// characters after it as one token, so each "c" gets four of its own, two empty literals, and one more empty
 /// literal: without that, a literal right after the date is added to the literal before it, in place of the date. A
 /// named format is taken as it is.
+CellFormat::CellFormat() noexcept : CellFormat(std::wstring_view(), Widths::Floor()) {}
+
 CellFormat::CellFormat(std::wstring_view format) noexcept
+    : CellFormat(format, format.empty() ? Widths::Floor() : Widths::Now())
+{
+}
+
+CellFormat::CellFormat(std::wstring_view format, const Widths& widths) noexcept : m_widths(widths)
 {
     format = format.substr(0, format.find(L'\0'));
-    m_widths = format.empty() ? Widths::Floor() : Widths::Now();
     m_shape = ShapeOf(format, m_widths);
     if (FindNamedFormat(format)) {
         for (const wchar_t ch : format)

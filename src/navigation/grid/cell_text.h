@@ -17,14 +17,19 @@ inline bool HasValue(const VARIANT& value) noexcept
 /// The system's own conversion, which is what commands carry. Empty for a value that has no text.
 std::wstring RawText(const PlainValue& value);
 
-/// A column's format string, read once for all of its cells, as the platform's formatter can take it. The user's
-/// settings that the formatter writes from are read with it, as they are then: a grid reads its formats anew in each
-/// render.
+/// A column's format string, read once for all of its cells, as the platform's formatter can take it, with the
+/// user's settings that the formatter writes from. An administrator may change those while a server runs, so a grid
+/// reads them, and its formats, anew for each render.
 class CellFormat {
 public:
+    struct Widths;
+
     /// No format: values are shown in the format of the locale.
-    CellFormat() noexcept : CellFormat(std::wstring_view()) {}
+    CellFormat() noexcept;
+    /// With the user's settings as they are now.
     explicit CellFormat(std::wstring_view format) noexcept;
+    /// With the user's settings as they were read for the formats of one render.
+    CellFormat(std::wstring_view format, const Widths& widths) noexcept;
 
     /// What the user reads: by the format, or without one in the format of the locale. A value that the platform's
     /// formatter cannot hold, or refuses, is shown as without a format, and as empty where it has no such text.
@@ -41,10 +46,12 @@ public:
     /// formatter holds where a setting cannot be read. The names of months and weekdays are the locale's own, which
     /// the user cannot change.
     struct Widths {
+        // The names.
         size_t month;
         size_t monthAbbreviation;
         size_t weekday;
         size_t weekdayAbbreviation;
+        // What the user may set.
         size_t longDate;
         size_t shortDate;
         size_t time;
@@ -55,7 +62,7 @@ public:
         size_t negativeSign;
         size_t currency;
 
-        /// The widest of every locale's own settings.
+        /// The widest of every locale's own.
         static Widths Floor() noexcept;
         /// Of the settings as they are now.
         static Widths Now() noexcept;
