@@ -3,6 +3,7 @@
 
 #include "dll/grid_cells.h"
 #include "navigation/grid/cell_text.h"
+#include "navigation_support.h"
 #include "support/user_settings.h"
 
 #include <random>
@@ -16,7 +17,7 @@ using WideUserSettings = UserSettingsTest;
 /// A date whose weekday and month have long names: Wednesday, September 27, 2023, 18:30.
 constexpr DATE kLongNamedDate = 45196.7708333333;
 
-/// An 88-character long date under the platform's formatter, which reads the letters of the quoted part too.
+/// A long date of some 90 characters under the platform's formatter, which reads the letters of the quoted part too.
 constexpr const wchar_t* kLongDatePicture =
     L"dddd, MMMM dd, yyyy 'in the year of the reporting period ending on this day'";
 
@@ -60,17 +61,6 @@ TEST_F(WideUserSettings, ALongDateFillsCellsUpToTheFormattersBuffer)
     }
 }
 
-/// A value of the type, from its text in United States English.
-Variant ValueOf(VARTYPE type, const wchar_t* text)
-{
-    Variant value;
-    VARIANT source = {.vt = VT_BSTR};
-    const Bstr from(text);
-    source.bstrVal = from.Get();
-    CheckHResult(VariantChangeTypeEx(&value, &source, 0x0409, 0, type));
-    return value;
-}
-
 /// Up to `most` characters of random parts.
 std::wstring Picture(std::minstd_rand& random, std::span<const std::wstring_view> parts, size_t most)
 {
@@ -86,8 +76,8 @@ std::wstring Picture(std::minstd_rand& random, std::span<const std::wstring_view
 
 TEST_F(WideUserSettings, NoFormatMakesMoreThanTheGuardAllowsFor)
 {
-    // The texts that the formatter writes as they are, wider than any locale's. A separator rewrites its picture,
-    // which the rounds set anew.
+    // Texts that the formatter writes unchanged, each wider than any locale's own. A separator rewrites its picture,
+    // which each round sets anew.
     SetUserSetting(LOCALE_SDATE, L"-/-");
     SetUserSetting(LOCALE_STIME, L"::");
     SetUserSetting(LOCALE_S1159, L"in the morning, before noon");
@@ -132,10 +122,12 @@ TEST_F(WideUserSettings, NoFormatMakesMoreThanTheGuardAllowsFor)
         SetUserSetting(LOCALE_STIMEFORMAT, Picture(random, kTimeParts, 79));
         for (int formats = 0; formats < 10; ++formats) {
             std::wstring format;
-            for (size_t parts = 1 + random() % 4; parts > 0; --parts)
-                format += kFormatParts[random() % std::size(kFormatParts)];
-            if (formats == 0)
+            if (formats == 0) {
                 format = kNamedFormats[random() % std::size(kNamedFormats)];
+            } else {
+                for (size_t parts = 1 + random() % 4; parts > 0; --parts)
+                    format += kFormatParts[random() % std::size(kFormatParts)];
+            }
             const CellFormat cellFormat(format);
             for (Variant& value : values) {
                 ++tried;
