@@ -23,6 +23,40 @@ constexpr LCID kPlainNumberLocale = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_EN
     ThrowHResult(HRESULT_FROM_WIN32(GetLastError()), where);
 }
 
+/// What a platform formatter writes, however long the user's settings make it: in place where it fits, else in the
+/// room that the formatter asks for, asked again where a setting grew in between.
+class FormattedText {
+public:
+    template <class Formatter>
+    explicit FormattedText(Formatter write)
+    {
+        if (const int written = write(m_inPlace, kCapacity)) {
+            m_text = std::wstring_view(m_inPlace, written - 1);
+            return;
+        }
+        for (int attempt = 0; attempt < 3 && GetLastError() == ERROR_INSUFFICIENT_BUFFER; ++attempt) {
+            const int needed = write(nullptr, 0);
+            if (!needed)
+                break;
+            m_longer.resize(needed);
+            if (const int written = write(m_longer.data(), needed)) {
+                m_text = std::wstring_view(m_longer).substr(0, written - 1);
+                return;
+            }
+        }
+        ThrowLastError();
+    }
+    FormattedText(const FormattedText&) = delete;
+    FormattedText& operator=(const FormattedText&) = delete;
+
+    std::wstring_view View() const noexcept { return m_text; }
+
+private:
+    wchar_t m_inPlace[kCapacity];
+    std::wstring m_longer;
+    std::wstring_view m_text;
+};
+
 SYSTEMTIME ToCalendarTime(DATE value)
 {
     SYSTEMTIME time{};
@@ -320,16 +354,19 @@ std::wstring SystemTimeToText(const SYSTEMTIME& time, LCID locale)
             .ToWString();
     }
 
-    wchar_t date[kCapacity / 2] = {};
-    if ((time.wYear || time.wMonth || time.wDay) && !GetDateFormatW(locale, 0, &time, nullptr, date, ARRAYSIZE(date)))
-        ThrowLastError();
-    if (!time.wHour && !time.wMinute && !time.wSecond)
-        return date;
-
-    wchar_t clock[kCapacity / 2];
-    if (!GetTimeFormatW(locale, 0, &time, nullptr, clock, ARRAYSIZE(clock)))
-        ThrowLastError();
-    return Join(date, *date ? L" " : L"", clock).ToWString();
+    const auto date = [&](wchar_t* text, int capacity) {
+        return GetDateFormatW(locale, 0, &time, nullptr, text, capacity);
+    };
+    const auto clock = [&](wchar_t* text, int capacity) {
+        return GetTimeFormatW(locale, 0, &time, nullptr, text, capacity);
+    };
+    WideStringBuilder text;
+    if (time.wYear || time.wMonth || time.wDay)
+        text.Append(FormattedText(date).View());
+    if (time.wHour || time.wMinute || time.wSecond)
+        text.Append(text.empty() ? L"" : L" ", FormattedText(clock).View());
+    // At most as long as the platform's own conversions.
+    return std::wstring(text.View().substr(0, kCapacity - 1));
 }
 
 } // namespace folvane

@@ -74,7 +74,8 @@ std::wstring VariantToText(const VARIANT& value, LCID locale, LocaleNumberFormat
 /// The same, with the locale's number format read for this call alone.
 std::wstring VariantToText(const VARIANT& value, LCID locale);
 
-/// The short date, then the time unless it is midnight.
+/// The short date, then the time unless it is midnight, each as long as the user's own settings make it where the
+/// locale is the user's, together cut to 255 characters.
 std::wstring SystemTimeToText(const SYSTEMTIME& time, LCID locale);
 
 } // namespace folvane

@@ -161,17 +161,6 @@ TEST(Grid, ShowsAValueThatTheFormatterWouldFollowAsWithoutAFormat)
     EXPECT_EQ(FormatValue(value, L"@", LOCALE_USER_DEFAULT), FormatValue(value, L"", LOCALE_USER_DEFAULT));
 }
 
-/// A value of the type, from its text in United States English.
-Variant ValueOf(VARTYPE type, const wchar_t* text)
-{
-    Variant value;
-    VARIANT source = {.vt = VT_BSTR};
-    const Bstr from(text);
-    source.bstrVal = from.Get();
-    CheckHResult(VariantChangeTypeEx(&value, &source, 0x0409, 0, type));
-    return value;
-}
-
 TEST(Grid, NoFormatMakesMoreThanTheGuardAllowsFor)
 {
     // Formats of the formatter's parts in any order, each over values of every type at their widest. Where the guard

@@ -21,6 +21,17 @@ ComPtr<Interface> FramedRenderer(REFCLSID clsid, std::optional<BrowserType> brow
     return renderer;
 }
 
+/// A value of the type, from its text in United States English.
+inline Variant ValueOf(VARTYPE type, const wchar_t* text)
+{
+    Variant value;
+    VARIANT source = {.vt = VT_BSTR};
+    const Bstr from(text);
+    source.bstrVal = from.Get();
+    CheckHResult(VariantChangeTypeEx(&value, &source, 0x0409, 0, type));
+    return value;
+}
+
 /// Lets an expectation be written as a raw string: drops its first line feed and makes each other a line end.
 inline std::string Lines(std::string_view text)
 {

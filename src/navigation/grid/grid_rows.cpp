@@ -76,7 +76,7 @@ void GridRows::RenderRowNumber()
                         [&] { m_out.Write(NumberText(Get(m_cursor, &ISearchResultCursor::get_Position) + 1LL)); });
 }
 
-GridRows::ColumnStyle GridRows::ReadColumnStyle(long column) const
+GridRows::ColumnStyle GridRows::ReadColumnStyle(long column)
 {
     if (!m_columnStyles)
         return {};
@@ -86,8 +86,12 @@ GridRows::ColumnStyle GridRows::ReadColumnStyle(long column) const
     Bstr cssClass = Get(style, &ISearchResultColumnStyle::get_CssClass);
     if (m_form.searchResultsMode)
         return {.cssClass = std::move(cssClass)};
-    return {.cssClass = std::move(cssClass),
-            .format = CellFormat(Get(style, &ISearchResultColumnStyle::get_FormatString).View())};
+    const Bstr format = Get(style, &ISearchResultColumnStyle::get_FormatString);
+    if (format.empty())
+        return {.cssClass = std::move(cssClass)};
+    if (!m_formatWidths)
+        m_formatWidths = CellFormat::Widths::Now();
+    return {.cssClass = std::move(cssClass), .format = CellFormat(format.View(), *m_formatWidths)};
 }
 
 void GridRows::RenderCell(ISearchResultRow& row, long column, const Bstr& rowClass, long long recordNumber)

@@ -4,6 +4,7 @@
 #include "navigation/grid/cell_text.h"
 #include "navigation/grid/drill_branches.h"
 
+#include <optional>
 #include <vector>
 
 namespace folvane {
@@ -34,7 +35,7 @@ private:
     };
 
     long long CountRows();
-    ColumnStyle ReadColumnStyle(long column) const;
+    ColumnStyle ReadColumnStyle(long column);
     void RenderRow(ISearchResultRow& row, const Bstr& rowClass, long long recordNumber);
     void RenderRowNumber();
     void RenderCell(ISearchResultRow& row, long column, const Bstr& rowClass, long long recordNumber);
@@ -55,6 +56,8 @@ private:
     ComPtr<IReportObjectCollection> m_columnStyles;
     /// Filled while the first row is written.
     std::vector<ColumnStyle> m_styleOfColumn;
+    /// The user's settings that the formats write from, read for the first format of the render.
+    std::optional<CellFormat::Widths> m_formatWidths;
     HRESULT m_lastFetch = S_OK;
     WideStringBuilder m_text;
     /// Read at the first cell that needs it and kept for this render alone, so that the next render sees a setting
