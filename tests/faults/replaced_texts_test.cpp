@@ -12,10 +12,9 @@
 #include "support/image_files.h"
 #include "support/support.h"
 
-#include <atomic>
-#include <mutex>
+#include <algorithm>
+#include <cctype>
 #include <sstream>
-#include <thread>
 
 namespace folvane::test {
 namespace {
@@ -229,84 +228,80 @@ struct Sweep {
     const Form* form;
     const NamedContent* content;
     Place place;
+
+    friend std::ostream& operator<<(std::ostream& out, const Sweep& sweep)
+    {
+        return out << sweep.form->name << ", " << sweep.content->name << ", " << NameOf(sweep.place);
+    }
 };
 
-/// Sweeps on every core: the sweeps together render more than twenty thousand times, each with texts of megabytes.
-class Sweeps {
-public:
-    explicit Sweeps(std::vector<Sweep> sweeps) : m_sweeps(std::move(sweeps)) {}
-
-    void RunAll()
-    {
-        std::vector<std::jthread> threads(std::max(2U, std::thread::hardware_concurrency()));
-        for (std::jthread& thread : threads)
-            thread = std::jthread([this] { Work(); });
-    }
-
-    const std::vector<std::string>& Failures() const { return m_failures; }
-    size_t CallsCovered() const { return m_calls; }
-
-private:
-    void Work()
-    {
-        CheckHResult(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
-        {
-            const TemporaryFolder images;
-            for (size_t index; (index = m_next++) < m_sweeps.size();)
-                RunOne(m_sweeps[index], images);
-        }
-        CoUninitialize();
-    }
-
-    void RunOne(const Sweep& sweep, const TemporaryFolder& images)
-    {
-        CarelessRender counted(*sweep.form, *sweep.content, sweep.place, 0, images);
-        Note(sweep, 0, counted.Render());
-        const size_t calls = counted.Calls();
-        for (size_t at = 1; at <= calls; ++at) {
-            Note(sweep, at, CarelessRender(*sweep.form, *sweep.content, sweep.place, at, images).Render());
-            images.TakeFiles();
-        }
-        m_calls += calls;
-    }
-
-    void Note(const Sweep& sweep, size_t at, const std::string& wrong)
-    {
-        if (wrong.empty())
-            return;
-        const std::scoped_lock guard(m_lock);
-        std::ostringstream failure;
-        failure << sweep.form->name << ", " << sweep.content->name << ", " << NameOf(sweep.place) << " call " << at
-                << ": " << wrong;
-        m_failures.push_back(failure.str());
-    }
-
-    const std::vector<Sweep> m_sweeps;
-    std::atomic<size_t> m_next = 0;
-    std::atomic<size_t> m_calls = 0;
-    std::mutex m_lock;
-    std::vector<std::string> m_failures;
-};
-
-TEST(ReplacedTexts, NeverEndARenderThatStillReadsThem)
+/// Only the prompt forms write their markup without the host's writer and device.
+bool TakesHostsWriterAndDevice(const Form& form)
 {
-    const std::vector<Form> forms = AllForms();
+    return form.family != Family::Logon && form.family != Family::Parameters;
+}
+
+/// Every content of every form at every place where the host's code runs. They are listed before COM starts, so
+/// the forms that they point to live as long as the program.
+std::vector<Sweep> AllSweeps()
+{
+    static const std::vector<Form> forms = AllForms();
     std::vector<Sweep> sweeps;
     for (const Form& form : forms) {
-        const bool hasBase = static_cast<bool>(Query<IReportRenderBase>(form.makeRenderer()));
         for (const NamedContent& content : form.contents) {
             for (const Place place : {Place::Engine, Place::Writer, Place::Device}) {
-                if (place == Place::Engine || hasBase)
+                if (place == Place::Engine || TakesHostsWriterAndDevice(form))
                     sweeps.push_back({&form, &content, place});
             }
         }
     }
-    Sweeps all(std::move(sweeps));
-    all.RunAll();
-    EXPECT_THAT(all.Failures(), testing::IsEmpty());
-    // Every form, at every call into the host's code.
-    EXPECT_GT(all.CallsCovered(), 20'000U);
-    std::cout << "Replaced the texts at " << all.CallsCovered() << " calls.\n";
+    return sweeps;
+}
+
+std::string TestNameOf(const testing::TestParamInfo<Sweep>& info)
+{
+    std::string name = std::string(info.param.form->name) + '_' + std::string(info.param.content->name) + '_' +
+                       std::string(NameOf(info.param.place));
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+/// Together the sweeps render more than twenty thousand times, each with texts of megabytes, so CTest runs them in
+/// several parts at once.
+class ReplacedTexts : public testing::TestWithParam<Sweep> {};
+
+TEST_P(ReplacedTexts, NeverEndARenderThatStillReadsThem)
+{
+    const Sweep& sweep = GetParam();
+    ASSERT_EQ(static_cast<bool>(Query<IReportRenderBase>(sweep.form->makeRenderer())),
+              TakesHostsWriterAndDevice(*sweep.form))
+        << "a form whose writer and device the sweeps leave out";
+    const TemporaryFolder images;
+    CarelessRender counted(*sweep.form, *sweep.content, sweep.place, 0, images);
+    EXPECT_EQ(counted.Render(), "");
+    const size_t calls = counted.Calls();
+    for (size_t at = 1; at <= calls; ++at) {
+        EXPECT_EQ(CarelessRender(*sweep.form, *sweep.content, sweep.place, at, images).Render(), "")
+            << "replaced at call " << at;
+        images.TakeFiles();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReplacedTexts, testing::ValuesIn(AllSweeps()), TestNameOf);
+
+/// A count that went wrong would leave the sweeps nothing to render.
+TEST(ReplacedTextsCalls, AreCountedAtEveryPlace)
+{
+    const TemporaryFolder images;
+    size_t calls = 0;
+    for (const Sweep& sweep : AllSweeps()) {
+        CarelessRender counted(*sweep.form, *sweep.content, sweep.place, 0, images);
+        counted.Render();
+        images.TakeFiles();
+        calls += counted.Calls();
+    }
+    EXPECT_GT(calls, 20'000U);
 }
 
 } // namespace

@@ -18,6 +18,8 @@ expect_run 0 "$CLOSING" echo "$CLOSING"
 expect_run 1 "$CLOSING" bash -c 'echo "$0"; exit 1' "$CLOSING"
 expect_run 3 'with status 3 and printed nothing: it ended before its first line' bash -c 'exit 3'
 expect_run 1 'with status 0 and printed nothing, so it did not run to its end' true
+# A Windows program that ends itself, with status 0, before it writes.
+expect_run 1 'it ended itself before its first line (as a call of exit or ExitProcess does), or Wine' wine cmd /c exit 0
 expect_run 1 'with status 0 before it printed its closing line' echo a first line
 
 export WINEPREFIX=$FOLVANE_BUILD_DIR/shared_wine/wine
