@@ -363,65 +363,170 @@ ComPtr<IErrorInfo> TakeErrorInfo()
     return info;
 }
 
+/// What a second `Render` with the renderer's own writer returns.
+enum class Again {
+    /// The first markup again: the renderer writes each markup anew.
+    Same,
+    /// The first markup followed by itself: the renderer's writer keeps what it wrote.
+    AfterTheFirst,
+    /// The first markup followed by itself without its style block, since the renderer's style sheet manager has
+    /// written those rules already.
+    AfterTheFirstWithoutStyles,
+};
+
+struct RendererFacts {
+    const char* progIdWord;
+    HRESULT nullContent;
+    /// A foreign content is an object of the host's without the renderer's engine interface.
+    HRESULT foreignContent;
+    /// What it renders; none for the renderers that take nothing.
+    ComPtr<IUnknown> (*makeContent)();
+    Again again;
+};
+
+ComPtr<IUnknown> Page()
+{
+    return ComPtr<IUnknown>(MakePage({.sections = {{.height = 300, .objects = {Field({.text = L"Sales"})}}}}));
+}
+ComPtr<IUnknown> Tree()
+{
+    return ComPtr<IUnknown>(MakeGroupTree({.groups = {{L"Asia"}, {L"Europe"}}}));
+}
+ComPtr<IUnknown> Results()
+{
+    return ComPtr<IUnknown>(MakeSearchResults({.captions = {L"Region"}, .rows = {{L"North"}, {L"South"}}}));
+}
+ComPtr<IUnknown> Toolbar()
+{
+    return ComPtr<IUnknown>(
+        MakeToolbar({.name = L"Tools", .items = {ToolbarButton({.command = L"print", .caption = L"Print"})}}));
+}
+ComPtr<IUnknown> Logon()
+{
+    return ComPtr<IUnknown>(MakeLogonPrompt({{.properties = {{L"Server Name", L"Main"}}}}));
+}
+ComPtr<IUnknown> Parameters()
+{
+    return ComPtr<IUnknown>(MakeParameterPrompt({{.name = L"Region", .promptText = L"Which?"}}));
+}
+ComPtr<IUnknown> Nothing()
+{
+    return nullptr;
+}
+
+const RendererFacts kRenderers[] = {
+    {"RptPageRndrer", E_POINTER, S_OK, Page, Again::AfterTheFirstWithoutStyles},
+    {"RptPartsRndrer", E_POINTER, S_OK, Page, Again::AfterTheFirstWithoutStyles},
+    {"RptSmartTagRndrer", E_POINTER, S_OK, Page, Again::AfterTheFirstWithoutStyles},
+    {"RptMobileRndrer", E_POINTER, S_OK, Page, Again::AfterTheFirstWithoutStyles},
+    {"RptGroupTreeRndrer", E_POINTER, S_OK, Tree, Again::AfterTheFirst},
+    {"TVGridRndrer", E_POINTER, S_OK, Results, Again::AfterTheFirst},
+    {"ToolbarRndrer", E_POINTER, E_NOINTERFACE, Toolbar, Again::Same},
+    {"MenuToolbarRndrer", E_POINTER, E_NOINTERFACE, Toolbar, Again::Same},
+    {"DBLogonRndrer", E_POINTER, E_NOINTERFACE, Logon, Again::Same},
+    {"ParamFieldsRndrer", E_POINTER, E_NOINTERFACE, Parameters, Again::Same},
+    {"SimpleCHtmlDBLogonRndrer", E_POINTER, E_NOINTERFACE, Logon, Again::Same},
+    {"SimpleCHtmlParamRndrer", E_POINTER, E_NOINTERFACE, Parameters, Again::Same},
+    {"CreditsRndrer", S_OK, E_INVALIDARG, Nothing, Again::Same},
+    {"ExportDialogRndrer", S_OK, E_INVALIDARG, Nothing, Again::Same},
+    {"PrintDialogRndrer", S_OK, E_INVALIDARG, Nothing, Again::Same},
+    {"ExportRecordDialogRndrer", S_OK, E_INVALIDARG, Nothing, Again::Same},
+};
+
+/// A new renderer of a class, rendered through `IReportRenderBase`, or `IPromptInfoRenderer` for a prompt form.
+struct NewRenderer {
+    explicit NewRenderer(const RendererFacts& facts)
+    {
+        const std::string progId = std::string("TavirelReports.") + facts.progIdWord;
+        CLSID clsid;
+        CheckHResult(CLSIDFromProgID(std::wstring(progId.begin(), progId.end()).c_str(), &clsid));
+        object = Create<IUnknown>(clsid);
+        base = Query<IReportRenderBase>(object);
+        prompt = Query<IPromptInfoRenderer>(object);
+    }
+
+    HRESULT Render(IUnknown* content, BSTR* markup) const
+    {
+        return base ? base->Render(content, markup) : prompt->Render(content, markup);
+    }
+
+    /// The readable markup of a render that must succeed.
+    std::string Rendered(IUnknown* content) const
+    {
+        Bstr markup;
+        CheckHResult(Render(content, markup.Put()));
+        return Readable(markup.Get());
+    }
+
+    ComPtr<IUnknown> object;
+    ComPtr<IReportRenderBase> base;
+    ComPtr<IPromptInfoRenderer> prompt;
+};
+
 TEST(Render, AnswersAMissingOrForeignArgumentAsEachRendererDoes)
 {
-    // A foreign content is an object of the host's without the renderer's engine interface.
-    const struct {
-        const char* progIdWord;
-        HRESULT nullContent;
-        HRESULT foreignContent;
-    } renderers[] = {
-        {"RptPageRndrer", E_POINTER, S_OK},
-        {"RptPartsRndrer", E_POINTER, S_OK},
-        {"RptSmartTagRndrer", E_POINTER, S_OK},
-        {"RptMobileRndrer", E_POINTER, S_OK},
-        {"RptGroupTreeRndrer", E_POINTER, S_OK},
-        {"TVGridRndrer", E_POINTER, S_OK},
-        {"ToolbarRndrer", E_POINTER, E_NOINTERFACE},
-        {"MenuToolbarRndrer", E_POINTER, E_NOINTERFACE},
-        {"DBLogonRndrer", E_POINTER, E_NOINTERFACE},
-        {"ParamFieldsRndrer", E_POINTER, E_NOINTERFACE},
-        {"SimpleCHtmlDBLogonRndrer", E_POINTER, E_NOINTERFACE},
-        {"SimpleCHtmlParamRndrer", E_POINTER, E_NOINTERFACE},
-        {"CreditsRndrer", S_OK, E_INVALIDARG},
-        {"ExportDialogRndrer", S_OK, E_INVALIDARG},
-        {"PrintDialogRndrer", S_OK, E_INVALIDARG},
-        {"ExportRecordDialogRndrer", S_OK, E_INVALIDARG},
-    };
     // What an earlier call of the host's left on the thread. A refused argument leaves it there. A failure that
     // reads the thread's error information would take it for its own, so the foreign content comes after none.
     ComPtr<ICreateErrorInfo> created;
     CheckHResult(CreateErrorInfo(created.Put()));
     const auto earlier = Query<IErrorInfo>(created);
     const ComPtr<IUnknown> foreign = MakeObject<Outer>();
-    for (const auto& [progIdWord, nullContent, foreignContent] : renderers) {
-        SCOPED_TRACE(progIdWord);
-        const std::string progId = std::string("TavirelReports.") + progIdWord;
-        CLSID clsid;
-        CheckHResult(CLSIDFromProgID(std::wstring(progId.begin(), progId.end()).c_str(), &clsid));
-        const auto object = Create<IUnknown>(clsid);
-        const auto base = Query<IReportRenderBase>(object);
-        const auto prompt = Query<IPromptInfoRenderer>(object);
+    for (const RendererFacts& each : kRenderers) {
+        SCOPED_TRACE(each.progIdWord);
+        const NewRenderer renderer(each);
         Bstr markup;
         const auto render = [&](IUnknown* content, bool withResult, IErrorInfo* left = nullptr) {
             SetErrorInfo(0, left);
             markup = {};
-            BSTR* const result = withResult ? markup.Put() : nullptr;
-            return base ? base->Render(content, result) : prompt->Render(content, result);
+            return renderer.Render(content, withResult ? markup.Put() : nullptr);
         };
 
-        EXPECT_EQ(render(nullptr, true, earlier.Get()), nullContent);
-        EXPECT_EQ(markup.Get() != nullptr, nullContent == S_OK);
-        EXPECT_TRUE(nullContent == S_OK || TakeErrorInfo() == earlier);
-        EXPECT_EQ(render(foreign.Get(), false, earlier.Get()), nullContent == S_OK ? E_INVALIDARG : E_POINTER);
+        EXPECT_EQ(render(nullptr, true, earlier.Get()), each.nullContent);
+        EXPECT_EQ(markup.Get() != nullptr, each.nullContent == S_OK);
+        EXPECT_TRUE(each.nullContent == S_OK || TakeErrorInfo() == earlier);
+        EXPECT_EQ(render(foreign.Get(), false, earlier.Get()), each.nullContent == S_OK ? E_INVALIDARG : E_POINTER);
         EXPECT_TRUE(TakeErrorInfo() == earlier);
-        EXPECT_EQ(render(foreign.Get(), true), foreignContent);
-        EXPECT_EQ(markup.Get() != nullptr, foreignContent == S_OK);
+        EXPECT_EQ(render(foreign.Get(), true), each.foreignContent);
+        EXPECT_EQ(markup.Get() != nullptr, each.foreignContent == S_OK);
         const auto info = TakeErrorInfo();
-        if (foreignContent == E_NOINTERFACE) {
+        if (each.foreignContent == E_NOINTERFACE) {
             EXPECT_EQ(ToUtf8(GetOr(info, &IErrorInfo::GetDescription)), "Unknown error 0x80004002");
-        } else if (foreignContent == E_INVALIDARG) {
+        } else if (each.foreignContent == E_INVALIDARG) {
             EXPECT_FALSE(info);
+        }
+    }
+}
+
+TEST(Render, KeepsWhatItsOwnWriterWroteAsEachRendererDoes)
+{
+    for (const RendererFacts& each : kRenderers) {
+        SCOPED_TRACE(each.progIdWord);
+        const NewRenderer renderer(each);
+        const auto content = each.makeContent();
+        const std::string first = renderer.Rendered(content.Get());
+        // What each later render writes, and whether it comes after what the writer holds.
+        std::string next = first;
+        if (each.again == Again::AfterTheFirstWithoutStyles) {
+            ASSERT_TRUE(first.starts_with("<style>"));
+            next.erase(0, first.find("</style>") + std::string_view("</style>").size());
+        }
+        const bool keeps = each.again != Again::Same;
+        const std::string second = renderer.Rendered(content.Get());
+        EXPECT_EQ(second, keeps ? first + next : next);
+        if (!renderer.base)
+            continue;
+
+        // The writer's Reset keeps its text.
+        CheckHResult(Get(renderer.base, &IReportRenderBase::get_HTMLTextWriter)->Reset());
+        EXPECT_EQ(renderer.Rendered(content.Get()), keeps ? second + next : next);
+        CheckHResult(
+            renderer.base->put_HTMLTextWriter(Create<ITavirelHTMLTextWriter>(CLSID_TavirelHTMLTextWriter).Get()));
+        EXPECT_EQ(renderer.Rendered(content.Get()), next);
+        if (const auto contentRenderer = Query<IReportContentRenderer>(renderer.object)) {
+            CheckHResult(renderer.base->put_HTMLTextWriter(nullptr));
+            CheckHResult(
+                contentRenderer->put_StyleSheetManager(Create<IStyleSheetManager>(CLSID_StyleSheetManager).Get()));
+            EXPECT_EQ(renderer.Rendered(content.Get()), first);
         }
     }
 }
