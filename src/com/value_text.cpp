@@ -24,7 +24,8 @@ constexpr LCID kPlainNumberLocale = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_EN
 }
 
 /// What a platform formatter writes, however long the user's settings make it: in place where it fits, else in the
-/// room that the formatter asks for, asked again where a setting grew in between.
+/// room that the formatter asks for, asked again where a setting grew in between. Null where the formatter gives up,
+/// with the platform's last error.
 class FormattedText {
 public:
     template <class Formatter>
@@ -32,6 +33,7 @@ public:
     {
         if (const int written = write(m_inPlace, kCapacity)) {
             m_text = std::wstring_view(m_inPlace, written - 1);
+            m_isWritten = true;
             return;
         }
         for (int attempt = 0; attempt < 3 && GetLastError() == ERROR_INSUFFICIENT_BUFFER; ++attempt) {
@@ -41,20 +43,29 @@ public:
             m_longer.resize(needed);
             if (const int written = write(m_longer.data(), needed)) {
                 m_text = std::wstring_view(m_longer).substr(0, written - 1);
+                m_isWritten = true;
                 return;
             }
         }
-        ThrowLastError();
     }
     FormattedText(const FormattedText&) = delete;
     FormattedText& operator=(const FormattedText&) = delete;
 
+    bool IsWritten() const noexcept { return m_isWritten; }
     std::wstring_view View() const noexcept { return m_text; }
+    /// The text, raising the platform's error where the formatter gave up.
+    std::wstring_view Checked(Position where = Position::current()) const
+    {
+        if (!m_isWritten)
+            ThrowLastError(where);
+        return m_text;
+    }
 
 private:
     wchar_t m_inPlace[kCapacity];
     std::wstring m_longer;
     std::wstring_view m_text;
+    bool m_isWritten = false;
 };
 
 SYSTEMTIME ToCalendarTime(DATE value)
@@ -121,9 +132,12 @@ std::optional<std::wstring> InLocaleFormat(const wchar_t* plainNumber, LCID loca
     const NUMBERFMTW* spelledOut = format.Of(locale);
     wchar_t carried[kCapacity];
     const wchar_t* number = CarriedNumber(plainNumber, DecimalsOf(spelledOut, locale), carried);
-    wchar_t text[kCapacity];
-    if (GetNumberFormatW(locale, 0, number ? number : plainNumber, spelledOut, text, kCapacity))
-        return text;
+    // The user's separators may make the text longer than any locale's own does.
+    const FormattedText text([&](wchar_t* out, int capacity) {
+        return GetNumberFormatW(locale, 0, number ? number : plainNumber, spelledOut, out, capacity);
+    });
+    if (text.IsWritten())
+        return std::wstring(text.View());
     return std::nullopt;
 }
 
@@ -212,9 +226,11 @@ bool AskForValue(const VARIANT& object, Variant& value) noexcept
 /// writes 1234567 as "1234,567.00"; handed the same grouping in the explicit form it groups every three.
 const NUMBERFMTW* LocaleNumberFormat::Of(LCID locale) noexcept
 {
-    if (!m_isRead || m_locale != locale) {
+    // Read once for the locale, whether the platform gives the format whole or not.
+    if (!m_isKnown || m_locale != locale) {
         m_locale = locale;
         m_isRead = Read();
+        m_isKnown = true;
     }
     if (!m_isRead)
         return nullptr;
@@ -362,9 +378,9 @@ std::wstring SystemTimeToText(const SYSTEMTIME& time, LCID locale)
     };
     WideStringBuilder text;
     if (time.wYear || time.wMonth || time.wDay)
-        text.Append(FormattedText(date).View());
+        text.Append(FormattedText(date).Checked());
     if (time.wHour || time.wMinute || time.wSecond)
-        text.Append(text.empty() ? L"" : L" ", FormattedText(clock).View());
+        text.Append(text.empty() ? L"" : L" ", FormattedText(clock).Checked());
     // At most as long as the platform's own conversions.
     return std::wstring(text.View().substr(0, kCapacity - 1));
 }

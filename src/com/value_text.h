@@ -52,7 +52,8 @@ public:
     const NUMBERFMTW* Of(LCID locale) noexcept;
 
 private:
-    static constexpr int kLongestText = 16;
+    /// The platform keeps a setting of at most 80 characters, and the user's own may be that long.
+    static constexpr int kLongestText = 80;
 
     /// Reads every part of m_locale's format; false where the platform does not give one.
     bool Read() noexcept;
@@ -61,6 +62,7 @@ private:
     bool ReadGrouping() noexcept;
 
     LCID m_locale = kNoLocale;
+    bool m_isKnown = false;
     bool m_isRead = false;
     NUMBERFMTW m_format = {};
     wchar_t m_decimal[kLongestText] = {};

@@ -99,6 +99,25 @@ TEST_F(GridUserSettings, NumbersRoundToTheUsersDigitCount)
     EXPECT_EQ(NumberRow({999.9995, 999.995, -999.9995}), Cells({"1,000.000", "999.995", "-1,000.000"}));
 }
 
+TEST_F(GridUserSettings, NumbersAreWholeHoweverWideTheUsersSeparators)
+{
+    // Wider than any locale's own and than the formatter takes in its default format, and as wide as it takes
+    // them spelled out: the texts are longer than the 256 characters that a locale's own settings ever make.
+    const std::wstring thousand(64, L'\'');
+    const std::wstring decimal(64, L'_');
+    SetUserSetting(LOCALE_STHOUSAND, thousand);
+    SetUserSetting(LOCALE_SDECIMAL, decimal);
+    const auto grouped = [&](const std::string& text) {
+        std::string wide;
+        for (const char ch : text)
+            wide += ch == ','   ? std::string(thousand.begin(), thousand.end())
+                    : ch == '.' ? std::string(decimal.begin(), decimal.end())
+                                : std::string(1, ch);
+        return wide;
+    };
+    EXPECT_EQ(NumberRow({-2147483647 - 1, 1234567.5}), Cells({grouped("-2,147,483,648.00"), grouped("1,234,567.50")}));
+}
+
 TEST(Grid, ValuesTooLongForThePlatformsFormatterAreShownAsWithoutAFormat)
 {
     // The first column has the text as its format, and the first row the text as its value.
